@@ -1,0 +1,46 @@
+// TForm1: the calculator. One window, a display and seventeen keys; the six
+// registers below and the display text are its whole state. The controls come
+// from the window description (Unit1.ui); the handlers are bound to them by name.
+#pragma once
+
+#include "tbutton.h"
+#include "tedit.h"
+#include "tform.h"
+#include "ui_Unit1.h"
+
+class TForm1 : public TForm, public Ui::TForm1 {
+  Q_OBJECT
+public:
+  explicit TForm1(QWidget* owner = nullptr);
+
+  // The registers. Flags and codes too are doubles, compared only for equality
+  // with whole constants; a flag's set value is 5.
+  double EntryMode = 0;   // 0: the next digit starts a new number; 5: digits append
+  double PendingOp = 0;   // 0 none, 1 "+", 2 "-", 3 "×", 4 "÷"
+  double Accumulator = 0; // the running value, left operand of PendingOp
+  double NagCount = 0;    // nags shown since start-up or the last give-up, 0 to 5
+  double WarnLevel = 0;   // 0 normal, 5 "＝" refused to divide by "0", 10 told to clear
+  double PointMode = 0;   // 5 once the number being typed has its decimal point
+
+public slots:
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button9Click(TObject* Sender);
+  void Button17Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  void Button14Click(TObject* Sender);
+  void Button16Click(TObject* Sender);
+  void Button12Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  void FormCreate(TObject* Sender);
+  void Button13Click(TObject* Sender);
+  void Button15Click(TObject* Sender);
+};
+
+extern TForm1* Form1;

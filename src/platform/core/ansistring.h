@@ -1,0 +1,56 @@
+// AnsiString: the text of the calculator, a byte string in code page 932
+// (Shift_JIS as Windows has it). Japanese characters take two bytes; every
+// byte-level fact the calculator relies on (lengths, the zero test, the last
+// character of a message) is a fact about these bytes. Unicode appears only
+// at the toolkit's edge, through fromUtf8() and toUtf8().
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class AnsiString {
+public:
+  AnsiString() = default;
+  // The bytes as given, already in code page 932 (ASCII text is the same in both).
+  AnsiString(const char* cp932) : bytes_(cp932) {}
+  explicit AnsiString(std::string cp932) : bytes_(std::move(cp932)) {}
+
+  // UTF-8 in, code page 932 out; a character code page 932 cannot hold becomes "?".
+  static AnsiString fromUtf8(std::string_view utf8);
+  // Code page 932 out to UTF-8; a byte sequence that is not valid code page 932
+  // becomes U+FFFD, one per offending byte, and never stops the conversion.
+  std::string toUtf8() const;
+
+  const std::string& bytes() const { return bytes_; }
+  const char* c_str() const { return bytes_.c_str(); }
+  std::size_t Length() const { return bytes_.size(); }
+  bool IsEmpty() const { return bytes_.empty(); }
+
+  // Whether the last character is a double-byte one (a lead byte 81-9F or E0-FC
+  // followed by its trail byte). Found by walking from the start, since a trail
+  // byte can look like a lead byte.
+  bool LastCharIsDoubleByte() const;
+
+  friend bool operator==(const AnsiString&, const AnsiString&) = default;
+  friend AnsiString operator+(const AnsiString& a, const AnsiString& b) {
+    return AnsiString(a.bytes_ + b.bytes_);
+  }
+  AnsiString& operator+=(const AnsiString& other) {
+    bytes_ += other.bytes_;
+    return *this;
+  }
+
+private:
+  std::string bytes_;
+};
+
+// Whether a byte opens a double-byte character in code page 932.
+constexpr bool IsLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The zero test of the keys: the text is exactly the one byte "0". "0.", "00",
+// "-0", " 0" and the empty text all differ, although most of them read as zero.
+inline bool IsZeroText(const AnsiString& text) {
+  return text.bytes() == "0";
+}

@@ -1,0 +1,31 @@
+#include "decimal_separator.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstring>
+
+char DecimalSeparatorFromLocale() {
+  locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (!user)
+    return '.';
+  const char* radix = nl_langinfo_l(RADIXCHAR, user);
+  const char separator = (radix && std::strlen(radix) == 1) ? radix[0] : '.';
+  freelocale(user);
+  return separator;
+}
+
+namespace {
+char& separatorInForce() {
+  static char separator = DecimalSeparatorFromLocale();
+  return separator;
+}
+} // namespace
+
+char DecimalSeparator() {
+  return separatorInForce();
+}
+
+void SetDecimalSeparator(char separator) {
+  separatorInForce() = separator;
+}

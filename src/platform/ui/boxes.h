@@ -1,0 +1,45 @@
+// The two boxes the platform shows for the calculator: the message box of
+// ShowMessage and the error box. Both go through one replaceable presenter, so
+// the window shows modal Qt boxes while tests and the headless driver record
+// each box and close it with OK at once.
+#pragma once
+
+#include "ansistring.h"
+
+#include <functional>
+#include <vector>
+
+enum class BoxKind { Message, Error };
+
+struct Box {
+  BoxKind kind;
+  AnsiString title;
+  AnsiString text; // exactly as the box shows it
+};
+
+class BoxPresenter {
+public:
+  virtual ~BoxPresenter() = default;
+  // Shows the box and returns once it has been closed.
+  virtual void Present(const Box& box) = 0;
+};
+
+// Records every box and closes it at once. whileOpen, when set, runs while the
+// box is "open", so a test can look at the window at that moment.
+class RecordingPresenter : public BoxPresenter {
+public:
+  void Present(const Box& box) override;
+
+  std::vector<Box> boxes;
+  std::function<void(const Box&)> whileOpen;
+};
+
+// The presenter in force; the modal Qt boxes unless SetBoxPresenter replaced them.
+BoxPresenter& CurrentBoxPresenter();
+// Replaces the presenter; nullptr puts the modal Qt boxes back. Not owned.
+void SetBoxPresenter(BoxPresenter* presenter);
+
+// The modal message box: the text unchanged, no icon, one OK.
+void ShowMessage(const AnsiString& text);
+// The error box for an exception's message, with the "." rule applied.
+void ShowErrorBox(const AnsiString& message);

@@ -1,0 +1,7 @@
+#include "tbutton.h"
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}
+
+void TButton::Click() {
+  click();
+}
