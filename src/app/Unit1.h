@@ -41,6 +41,19 @@ public slots:
   void FormCreate(TObject* Sender);
   void Button13Click(TObject* Sender);
   void Button15Click(TObject* Sender);
+
+private:
+  // What sets one operator key apart from the others; the four share one routine.
+  struct OperatorKey;
+
+  void PressDigit(char digit);
+  void PressOperator(const OperatorKey& key);
+  // The rungs of the warning ladder that "+", "-", "×", "÷" and "＝" share.
+  void GiveUp();
+  void Nag();
+  void DemandAllClear(const AnsiString& demand);
+  // The display text read as a number: EConvertError or EOverflow when it is none.
+  double DisplayValue() const;
 };
 
 extern TForm1* Form1;
