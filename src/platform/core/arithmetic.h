@@ -6,8 +6,10 @@
 //   0 ÷ 0                             → EInvalidOp
 //   a result too small for 64 bits    → a subnormal or 0, no error
 //
-// No trap is ever enabled, and the floating-point flags are clear when any of
-// these returns or throws.
+// No trap is ever enabled: faults are found from the operands and the result.
+// Before a fault is raised the floating-point flags are cleared, so the next
+// operation starts from a clean environment. (A result that returns normally
+// may leave the inexact or underflow flag set; both are silent.)
 #pragma once
 
 double Add(double a, double b);
@@ -15,5 +17,7 @@ double Subtract(double a, double b);
 double Multiply(double a, double b);
 double Divide(double a, double b);
 
-// Rounds an extended value to a double; EOverflow when it does not fit.
+// Rounds an extended value to a double: EOverflow when a finite value rounds
+// beyond the largest double (a value just above it that rounds down to it is
+// no overflow); a value too small becomes a subnormal or 0.
 double RoundToDouble(long double value);
