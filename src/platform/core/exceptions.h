@@ -31,10 +31,12 @@ public:
 };
 
 class EExternal : public Exception {
+public:
   using Exception::Exception;
 };
 
 class EMathError : public EExternal {
+public:
   using EExternal::EExternal;
 };
 
