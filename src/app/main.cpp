@@ -1,14 +1,16 @@
 // The entry function: builds the application, creates the main window, runs
-// the loop, and returns 0 whatever happens.
+// the loop, and returns 0 whatever happens. The program reads nothing of its
+// own from the command line or the environment; Qt is handed argc and argv
+// only because it must be.
 #include "Unit1.h"
 #include "tapplication.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
-  QApplication qtApplication(argc, argv);
-  TApplication application(argc > 0 ? argv[0] : "dentaku");
-  application.Guard([&] {
+  GuardedApplication qtApplication(argc, argv);
+  TApplication application(QCoreApplication::applicationFilePath().toStdString());
+  application.Guard([] {
     Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();

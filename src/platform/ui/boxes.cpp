@@ -4,18 +4,13 @@
 #include "tapplication.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
 class QtBoxPresenter : public BoxPresenter {
 public:
-  void Present(const Box& box) override {
-    QMessageBox mb(box.kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                   QString::fromStdString(box.title.toUtf8()),
-                   QString::fromStdString(box.text.toUtf8()), QMessageBox::Ok);
-    mb.setTextFormat(Qt::PlainText);
-    mb.exec();
-  }
+  void Present(const Box& box) override { MakeQtBox(box)->exec(); }
 };
 
 BoxPresenter* presenter = nullptr;
@@ -25,6 +20,20 @@ AnsiString currentTitle() {
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeQtBox(const Box& box) {
+  auto mb = std::make_unique<QMessageBox>();
+  mb->setIcon(box.kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  mb->setWindowTitle(QString::fromStdString(box.title.toUtf8()));
+  mb->setTextFormat(Qt::PlainText);
+  mb->setText(QString::fromStdString(box.text.toUtf8()));
+  QPushButton* ok = mb->addButton(QMessageBox::Ok);
+  ok->setText(QStringLiteral("OK"));
+  mb->setDefaultButton(ok);
+  mb->setEscapeButton(ok);
+  mb->setWindowModality(Qt::ApplicationModal);
+  return mb;
+}
 
 void RecordingPresenter::Present(const Box& box) {
   boxes.push_back(box);

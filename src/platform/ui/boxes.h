@@ -7,7 +7,10 @@
 #include "ansistring.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QMessageBox;
 
 enum class BoxKind { Message, Error };
 
@@ -38,6 +41,14 @@ public:
 BoxPresenter& CurrentBoxPresenter();
 // Replaces the presenter; nullptr puts the modal Qt boxes back. Not owned.
 void SetBoxPresenter(BoxPresenter* presenter);
+
+// The Qt box the window shows for box, ready to exec(): application modal,
+// centred on the screen, titled and worded exactly as box says, the text shown
+// as plain text (never as markup, so text typed by the user appears literally
+// and loads nothing), word-wrapped at half the screen's width at most, one "OK"
+// that is both the default and the escape button; the error icon for an error,
+// no icon for a message.
+std::unique_ptr<QMessageBox> MakeQtBox(const Box& box);
 
 // The modal message box: the text unchanged, no icon, one OK.
 void ShowMessage(const AnsiString& text);

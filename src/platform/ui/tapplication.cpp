@@ -4,7 +4,9 @@
 #include "exceptions.h"
 #include "tform.h"
 
-#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
 
 #include <cfenv>
 
@@ -12,30 +14,80 @@ TApplication* Application = nullptr;
 
 AnsiString TitleFromExecutablePath(std::string_view path) {
   const auto slash = path.find_last_of("/\\");
-  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
-  QString title = QString::fromStdString(name);
-  if (title.size() > 1)
-    title = title.left(1) + title.mid(1).toLower();
-  return AnsiString::fromUtf8(title.toStdString());
+  const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  // The first character may take two UTF-16 units.
+  const qsizetype first = title.isEmpty() ? 0 : (title.front().isHighSurrogate() ? 2 : 1);
+  return AnsiString::fromUtf8((title.left(first) + title.mid(first).toLower()).toStdString());
+}
+
+void InstallFontSubstitutes() {
+  struct Face {
+    const char* windowsName; // UTF-8
+    const char* debianName;
+    bool gothic;
+  };
+  static constexpr Face faces[] = {
+      {"ＭＳ Ｐゴシック", "IPAPGothic", true}, {"MS PGothic", "IPAPGothic", true},
+      {"ＭＳ ゴシック", "IPAGothic", true},    {"MS Gothic", "IPAGothic", true},
+      {"MS UI Gothic", "IPAPGothic", true},    {"ＭＳ Ｐ明朝", "IPAPMincho", false},
+      {"MS PMincho", "IPAPMincho", false},     {"ＭＳ 明朝", "IPAMincho", false},
+      {"MS Mincho", "IPAMincho", false},
+  };
+  const QStringList installed = QFontDatabase::families();
+  const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+  const auto isGothic = [](const QString& family) {
+    return family.contains(u"Gothic", Qt::CaseInsensitive) ||
+           family.contains(u"Sans", Qt::CaseInsensitive) || family.contains(u"ゴシック");
+  };
+  for (const Face& face : faces) {
+    const QString name = QString::fromUtf8(face.windowsName);
+    if (installed.contains(name, Qt::CaseInsensitive))
+      continue;
+    QStringList substitutes;
+    if (installed.contains(QLatin1String(face.debianName)))
+      substitutes << QLatin1String(face.debianName);
+    for (const QString& family : japanese)
+      if (isGothic(family) == face.gothic && !substitutes.contains(family))
+        substitutes << family;
+    QFont::insertSubstitutions(name, substitutes);
+  }
 }
 
 TApplication::TApplication(std::string_view executablePath)
     : title_(TitleFromExecutablePath(executablePath)) {
   Application = this;
+  if (qGuiApp) {
+    InstallFontSubstitutes();
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+      QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  }
+}
+
+TApplication::~TApplication() {
+  for (const QPointer<TForm>& form : forms_)
+    delete form.data();
+  if (Application == this)
+    Application = nullptr;
 }
 
 void TApplication::Initialize() {}
 
 void TApplication::AdoptForm(TForm* form) {
+  forms_.emplace_back(form);
   if (!mainForm_)
     mainForm_ = form;
   form->DoCreate();
 }
 
 void TApplication::Run() {
-  if (mainForm_)
+  if (mainForm_) {
+    // Shown in its normal state and made the active window, so its first
+    // control in tab order has the keyboard focus from the start.
     mainForm_->show();
+    mainForm_->activateWindow();
+  }
   QApplication::exec();
 }
 
@@ -47,8 +99,21 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   } catch (const Exception& e) {
     ShowErrorBox(e.Message());
   } catch (const std::exception& e) {
+    qCritical("%s", e.what());
     ShowErrorBox(AnsiString::fromUtf8(e.what()));
   } catch (...) {
+    qCritical("an exception of unknown type");
     ShowErrorBox(AnsiString());
+  }
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    TApplication::HandleException(std::current_exception());
+    return false;
   }
 }

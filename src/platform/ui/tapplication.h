@@ -1,27 +1,39 @@
 // TApplication: the application object. It knows the application title, creates
-// the main form, runs the message loop, and is the one guard that every event
-// handler runs inside: no exception ever crosses Qt's event loop.
+// and owns the forms, runs the message loop, and is the one guard that every
+// event handler runs inside: no exception ever crosses Qt's event loop.
 #pragma once
 
 #include "ansistring.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <exception>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TForm;
 
 class TApplication {
 public:
   // The title comes from the executable's full path (see TitleFromExecutablePath).
+  // With the toolkit running, it also puts in the font substitutes (see
+  // InstallFontSubstitutes) and gives every window the application's icon, the
+  // image in the resource ":/MAINICON" when the executable carries one.
   explicit TApplication(std::string_view executablePath);
+  // Destroys the forms it created that still exist.
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   const AnsiString& Title() const { return title_; }
 
   void Initialize();
 
   // Creates a form into reference, runs its creation handler, and makes the
-  // first form created the main form.
+  // first form created the main form. If the form's construction throws, the
+  // reference is null again and the exception goes on to the caller.
   template <class T>
   void CreateForm(T*& reference) {
     reference = nullptr;
@@ -48,8 +60,10 @@ public:
     }
   }
 
-  // Shows an escaped exception the way the guard does.
-  void HandleException(std::exception_ptr error) noexcept;
+  // Shows an escaped exception the way the guard does: EAbort nothing, an
+  // Exception its message, anything else what it says (also on standard error,
+  // since it is a fault of the program rather than of the user's input).
+  static void HandleException(std::exception_ptr error) noexcept;
 
   TForm* MainForm() const { return mainForm_; }
 
@@ -58,11 +72,27 @@ private:
 
   AnsiString title_;
   TForm* mainForm_ = nullptr;
+  std::vector<QPointer<TForm>> forms_;
 };
 
 // The application object of the process; set while a TApplication exists.
 extern TApplication* Application;
 
+// The Qt application of the program: every event it delivers runs inside the
+// guard, so an exception escaping any event handler, ours or one called from
+// it, is shown in the error box and the loop goes on.
+class GuardedApplication : public QApplication {
+public:
+  GuardedApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
 // The title rule: the file name after the last "/" or "\", cut at its first ".",
 // every character after the first in lower case.
 AnsiString TitleFromExecutablePath(std::string_view path);
+
+// For each Windows face that is not installed ("ＭＳ Ｐゴシック" and its
+// relatives), tells Qt to draw with Debian's face of the same metrics
+// (IPAPGothic for "ＭＳ Ｐゴシック"), then with any other Japanese face of the same
+// kind. Needs a running QGuiApplication.
+void InstallFontSubstitutes();

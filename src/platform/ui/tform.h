@@ -1,12 +1,31 @@
-// TForm: the base of a window described by a Qt Designer file. After the
-// description has been applied (setupUi), BindEvents() binds each control's
-// "OnClick" and the form's "OnCreate" to the handler of that name, found
-// through Qt's meta-object system; a name with no such handler is a fault in the
-// description and stops the program at once.
+// TForm: the base of a window described by a Qt Designer file. The form's
+// constructor applies the description (setupUi) and then calls BindEvents(),
+// which completes it:
+//
+//  - applies the window values Qt Designer has no place for, held in the
+//    description as dynamic properties: Left and Top (the outer top left
+//    corner), Color (the background, a system colour name), FontHeight
+//    (negative: the character height in pixels), FontColor, FontCharset;
+//  - keeps the described size as the window's outer size, frame included,
+//    once a window manager has told how wide its frame is;
+//  - seats the controls on a client area that scrolls, so enlarging the
+//    window moves nothing and shrinking it below the controls brings up scroll
+//    bars (no control is moved or resized: each keeps its described geometry
+//    relative to the client area's top left corner);
+//  - binds each control's "OnClick" and the form's "OnCreate" to the handler of
+//    that name, found through Qt's meta-object system.
+//
+// A description naming a handler the form does not have, or a value the form
+// does not know, is a fault in the description: BindEvents() throws
+// std::logic_error and the window is never shown.
 #pragma once
 
 #include <QMetaMethod>
+#include <QPalette>
+#include <QSize>
 #include <QWidget>
+
+class QScrollArea;
 
 using TObject = QObject;
 
@@ -18,12 +37,34 @@ public:
   // Runs the creation handler named by "OnCreate", inside the guard.
   void DoCreate();
 
+  // The area the controls sit on, inside the window's scroll area.
+  QWidget* ClientArea() const { return client_; }
+  // The scroll area that fills the window.
+  QScrollArea* ScrollArea() const { return scroller_; }
+  // The window's outer size as described, frame and title bar included.
+  QSize OuterSize() const { return outerSize_; }
+
+  // The palette role that a system colour name of the description stands for
+  // ("clBtnFace" is QPalette::Button). Throws std::logic_error for a name it
+  // does not know.
+  static QPalette::ColorRole SystemColorRole(const QByteArray& name);
+
 protected:
-  // Binds every handler name in the description. Throws std::logic_error naming
-  // the first handler the form does not have.
+  // Completes the description and binds every handler name in it (see above).
   void BindEvents();
 
+  bool event(QEvent* e) override;
+
 private:
+  void applyWindowValues();
+  void seatControlsOnScrollingClient();
+  void bindHandlers();
+  void fitOuterSize();
   QMetaMethod handlerNamed(const QByteArray& name) const;
+
   QMetaMethod onCreate_;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* client_ = nullptr;
+  QSize outerSize_;
+  bool outerSizeFitted_ = false;
 };
