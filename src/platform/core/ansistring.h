@@ -52,5 +52,5 @@ constexpr bool IsLeadByte(unsigned char b) {
 // The zero test of the keys: the text is exactly the one byte "0". "0.", "00",
 // "-0", " 0" and the empty text all differ, although most of them read as zero.
 inline bool IsZeroText(const AnsiString& text) {
-  return text.bytes() == "0";
+  return text.Length() == 1 && text.bytes()[0] == '0';
 }
