@@ -1,0 +1,224 @@
+// AnsiString: the code page 932 bytes of every text the calculator shows, the
+// conversion to and from UTF-8 at the toolkit's edge, the last-character test
+// and the zero test.
+#include "ansistring.h"
+#include "hex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SystemText {
+  const char* utf8;
+  const char* cp932; // spaced hexadecimal
+};
+
+void PrintTo(const SystemText& t, std::ostream* os) {
+  *os << t.utf8;
+}
+
+// Every text the calculator writes to the display or a box, the captions whose
+// characters are not ASCII, the font face, and the fixed parts of the fault
+// messages; each must reach code page 932 byte for byte.
+const SystemText kSystemTexts[] = {
+    {"(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ",
+     "28 81 4B 84 74 81 4B 29 82 99 2D 81 60 81 40 82 B5 82 E1 81 5B 82 CB 81 5B 82 C8 81 5B 81 40 "
+     "41 4C 4C 83 4E 83 8A 83 41 82 B5 82 C4 82 E2 82 E9 82 E6"},
+    {"このまま5回押すの？", "82 B1 82 CC 82 DC 82 DC 35 89 F1 89 9F 82 B7 82 CC 81 48"},
+    {"ALL クリアして下さい！！",
+     "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 C4 89 BA 82 B3 82 A2 81 49 81 49"},
+    {"ALL クリアしろって！！", "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 EB 82 C1 82 C4 81 49 81 49"},
+    {"クリアします", "83 4E 83 8A 83 41 82 B5 82 DC 82 B7"},
+    {"0で割れるか(♯｀д´)", "30 82 C5 8A 84 82 EA 82 E9 82 A9 28 81 F2 81 4D 84 74 81 4C 29"},
+    {"###0.#######", "23 23 23 30 2E 23 23 23 23 23 23 23"},
+    {"0", "30"},
+    {"' は浮動小数点数ではありません",
+     "27 20 82 CD 95 82 93 AE 8F AC 90 94 93 5F 90 94 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 82 F1"},
+    {"浮動小数点数のオーバーフロー",
+     "95 82 93 AE 8F AC 90 94 93 5F 90 94 82 CC 83 49 81 5B 83 6F 81 5B 83 74 83 8D 81 5B"},
+    {"0 による浮動小数点数除算",
+     "30 20 82 C9 82 E6 82 E9 95 82 93 AE 8F AC 90 94 93 5F 90 94 8F 9C 8E 5A"},
+    {"不正な浮動小数点数演算命令",
+     "95 73 90 B3 82 C8 95 82 93 AE 8F AC 90 94 93 5F 90 94 89 89 8E 5A 96 BD 97 DF"},
+    {"×", "81 7E"},
+    {"÷", "81 80"},
+    {"＝", "81 81"},
+    {"ＭＳ Ｐゴシック", "82 6C 82 72 20 82 6F 83 53 83 56 83 62 83 4E"},
+};
+
+class SystemTextBytes : public testing::TestWithParam<SystemText> {};
+
+TEST_P(SystemTextBytes, ConvertsToCp932AndBack) {
+  const SystemText& t = GetParam();
+  const AnsiString text = AnsiString::fromUtf8(t.utf8);
+  EXPECT_EQ(Hex(text), t.cp932);
+  EXPECT_EQ(text.Length(), (std::string(t.cp932).size() + 1) / 3);
+  EXPECT_EQ(text.toUtf8(), t.utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsiString, SystemTextBytes, testing::ValuesIn(kSystemTexts));
+
+TEST(AnsiStringLengths, AreTheOnesTheTextsAreKnownBy) {
+  EXPECT_EQ(AnsiString::fromUtf8("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ").Length(),
+            50u);
+  EXPECT_EQ(AnsiString::fromUtf8("このまま5回押すの？").Length(), 19u);
+  EXPECT_EQ(AnsiString::fromUtf8("ALL クリアして下さい！！").Length(), 24u);
+  EXPECT_EQ(AnsiString::fromUtf8("ALL クリアしろって！！").Length(), 22u);
+  EXPECT_EQ(AnsiString::fromUtf8("クリアします").Length(), 12u);
+  EXPECT_EQ(AnsiString::fromUtf8("0で割れるか(♯｀д´)").Length(), 21u);
+  EXPECT_EQ(AnsiString::fromUtf8("###0.#######").Length(), 12u);
+  EXPECT_EQ(AnsiString::fromUtf8("ＭＳ Ｐゴシック").Length(), 15u);
+}
+
+struct Conversion {
+  const char* name;
+  std::string from;
+  std::string to;
+};
+
+void PrintTo(const Conversion& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// UTF-8 in: what code page 932 cannot hold, or what is not UTF-8 at all,
+// becomes one "?" per character and the conversion goes on.
+const Conversion kFromUtf8[] = {
+    {"empty", "", ""},
+    {"ascii", "1.5e-3 ", "1.5e-3 "},
+    {"full-width tilde is 81 60", "\xEF\xBD\x9E", "\x81\x60"},
+    {"emoji", "a\xF0\x9F\x8D\xA3z", "a?z"},
+    {"latin e acute", "caf\xC3\xA9", "caf?"},
+    {"euro sign",
+     "\xE2\x82\xAC"
+     "5",
+     "?5"},
+    {"hanzi outside JIS", "\xE4\xBB\xAC", "?"},
+    {"two unholdable in a row", "\xC3\xA9\xC3\xA9", "??"},
+    {"stray continuation byte", "a\x80z", "a?z"},
+    {"byte FF", "\xFF", "?"},
+    {"cut short at the end", "a\xE3\x81", "a?"},
+    {"lead without continuation",
+     "\xE3"
+     "a",
+     "?a"},
+    {"long text crossing the buffer", std::string(300, 'x') + "\xC3\xA9" + std::string(300, 'y'),
+     std::string(300, 'x') + "?" + std::string(300, 'y')},
+};
+
+class FromUtf8 : public testing::TestWithParam<Conversion> {};
+
+TEST_P(FromUtf8, ReplacesWhatCp932CannotHold) {
+  EXPECT_EQ(Hex(AnsiString::fromUtf8(GetParam().from)), Hex(GetParam().to));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsiString, FromUtf8, testing::ValuesIn(kFromUtf8));
+
+// Code page 932 out: bytes that are not valid code page 932 become U+FFFD and
+// the conversion goes on with the next byte.
+const Conversion kToUtf8[] = {
+    {"81 60 is the full-width tilde", "\x81\x60", "\xEF\xBD\x9E"},
+    {"single-byte katakana", "\xB1", "\xEF\xBD\xB1"},
+    {"lone lead byte at the end", "a\x81", "a\xEF\xBF\xBD"},
+    {"lead byte then an invalid trail", "\x81\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    {"lead byte then a digit",
+     "\x81"
+     "1",
+     "\xEF\xBF\xBD"
+     "1"},
+    {"byte A0",
+     "\xA0"
+     "a",
+     "\xEF\xBF\xBD"
+     "a"},
+};
+
+class ToUtf8 : public testing::TestWithParam<Conversion> {};
+
+TEST_P(ToUtf8, ReplacesInvalidBytesAndGoesOn) {
+  EXPECT_EQ(Hex(AnsiString(GetParam().from).toUtf8()), Hex(GetParam().to));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsiString, ToUtf8, testing::ValuesIn(kToUtf8));
+
+// Whether bytes are a sequence of complete UTF-8 characters.
+bool IsUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t more = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+      more = 1;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+      more = 2;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+      more = 3;
+    else if (lead >= 0x80)
+      return false;
+    if (more > s.size() - i - 1)
+      return false;
+    for (std::size_t k = 1; k <= more; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+        return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+TEST(ToUtf8, EveryPairOfBytesGivesWellFormedUtf8) {
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string bytes{static_cast<char>(first), static_cast<char>(second)};
+      const std::string utf8 = AnsiString(bytes).toUtf8();
+      ASSERT_FALSE(utf8.empty()) << Hex(bytes);
+      ASSERT_TRUE(IsUtf8(utf8)) << Hex(bytes) << " -> " << Hex(utf8);
+    }
+    const std::string alone{static_cast<char>(first)};
+    ASSERT_TRUE(IsUtf8(AnsiString(alone).toUtf8())) << Hex(alone);
+  }
+}
+
+struct LastChar {
+  const char* name;
+  std::string bytes;
+  bool doubleByte;
+};
+
+void PrintTo(const LastChar& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const LastChar kLastChars[] = {
+    {"empty", "", false},
+    {"ascii", "ab", false},
+    {"katakana a", "\x83\x41", true},
+    {"ascii then katakana", "a\x83\x41", true},
+    {"katakana me then A: the trail byte 81 looks like a lead",
+     "\x83\x81"
+     "A",
+     false},
+    {"full-width equals, trail 81", "\x81\x81", true},
+    {"full-width equals then a lone lead byte", "\x81\x81\x81", false},
+    {"lone lead byte", "\x81", false},
+    {"single-byte katakana", "\xB1", false},
+    {"lead byte E0 pair", "\xE0\x40", true},
+    {"the nag", "\x82\xB1\x82\xCC\x82\xDC\x82\xDC\x35\x89\xF1\x89\x9F\x82\xB7\x82\xCC\x81\x48",
+     true},
+};
+
+class LastCharIsDoubleByte : public testing::TestWithParam<LastChar> {};
+
+TEST_P(LastCharIsDoubleByte, WalksFromTheStart) {
+  EXPECT_EQ(AnsiString(GetParam().bytes).LastCharIsDoubleByte(), GetParam().doubleByte);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsiString, LastCharIsDoubleByte, testing::ValuesIn(kLastChars));
+
+TEST(IsZeroText, OnlyTheOneByteZeroIsEqual) {
+  EXPECT_TRUE(IsZeroText(AnsiString("0")));
+  for (const std::string& other :
+       {std::string("0."), std::string("00"), std::string("-0"), std::string(" 0"),
+        std::string("0 "), std::string("0.0"), std::string(""), std::string("+0"), std::string("O"),
+        std::string("\x82\x4F"), std::string("0\0", 2)})
+    EXPECT_FALSE(IsZeroText(AnsiString(other))) << Hex(other);
+}
+
+} // namespace
