@@ -1,0 +1,148 @@
+// StrToFloat, FloatToStr and the rounding picture, each beside its standard
+// library counterpart on the same fixed mixed inputs, in the same run:
+//
+//   StrToFloat                      std::from_chars
+//   FloatToStr (general format)     std::to_chars shortest, and general with 15 digits
+//   FormatFloat "###0.#######"      std::to_chars fixed with 7 decimals
+//
+// Every benchmark converts the whole input set once per iteration.
+#include "conversions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the calculator shows and reads: small integers, keyed-in decimals,
+// quotients with 15 digits, exponent forms, and a few extremes.
+const std::vector<double>& Values() {
+  static const std::vector<double> values = {0,
+                                             5,
+                                             -3,
+                                             12,
+                                             1200,
+                                             99999999,
+                                             0.5,
+                                             0.3,
+                                             1.5,
+                                             -0.5,
+                                             0.0001,
+                                             0.00001,
+                                             1.0 / 3,
+                                             2.0 / 3,
+                                             100.0 / 7,
+                                             0.1 + 0.2,
+                                             0.876543211,
+                                             1.123456789,
+                                             3.14159,
+                                             -2.71828,
+                                             1e15 - 1,
+                                             1e15,
+                                             9.9999998e15,
+                                             12345678901234.568359375,
+                                             1e18,
+                                             1.5e20,
+                                             1e-8,
+                                             1.23456789e-5,
+                                             6.02214076e23,
+                                             1.602176634e-19,
+                                             1e308,
+                                             2.5e-300,
+                                             -7.25,
+                                             0.999999999999999,
+                                             123456.789,
+                                             4e-8};
+  return values;
+}
+
+const std::vector<std::string>& Texts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    for (double v : Values())
+      out.push_back(FloatToStr(v, '.').bytes());
+    for (const char* typed : {"7", "42", "0.", ".5", "3.5", "1e3", "2.5e-3", "-12.75", "1234567890",
+                              "0.000001", "98765.4321", "1e308"})
+      out.emplace_back(typed);
+    return out;
+  }();
+  return texts;
+}
+
+void BM_StrToFloat(benchmark::State& state) {
+  std::vector<AnsiString> texts;
+  for (const std::string& t : Texts())
+    texts.emplace_back(t);
+  for (auto _ : state)
+    for (const AnsiString& t : texts)
+      benchmark::DoNotOptimize(StrToFloat(t, '.'));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void BM_from_chars(benchmark::State& state) {
+  const std::vector<std::string>& texts = Texts();
+  for (auto _ : state)
+    for (const std::string& t : texts) {
+      double v;
+      benchmark::DoNotOptimize(std::from_chars(t.data(), t.data() + t.size(), v));
+      benchmark::DoNotOptimize(v);
+    }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void BM_FloatToStr(benchmark::State& state) {
+  for (auto _ : state)
+    for (double v : Values())
+      benchmark::DoNotOptimize(FloatToStr(v, '.'));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+}
+
+template <class... Format>
+void ToChars(benchmark::State& state, Format... format) {
+  char text[64];
+  for (auto _ : state)
+    for (double v : Values()) {
+      benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, v, format...));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+}
+
+void BM_to_chars_shortest(benchmark::State& state) {
+  ToChars(state);
+}
+
+void BM_to_chars_general15(benchmark::State& state) {
+  ToChars(state, std::chars_format::general, 15);
+}
+
+void BM_FormatFloat(benchmark::State& state) {
+  const AnsiString picture("###0.#######");
+  for (auto _ : state)
+    for (double v : Values())
+      benchmark::DoNotOptimize(FormatFloat(picture, v, '.'));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+}
+
+void BM_to_chars_fixed7(benchmark::State& state) {
+  char text[400]; // fixed form of 1e308 has 309 digits before the point
+  for (auto _ : state)
+    for (double v : Values()) {
+      benchmark::DoNotOptimize(
+          std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 7));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+}
+
+BENCHMARK(BM_StrToFloat);
+BENCHMARK(BM_from_chars);
+BENCHMARK(BM_FloatToStr);
+BENCHMARK(BM_to_chars_shortest);
+BENCHMARK(BM_to_chars_general15);
+BENCHMARK(BM_FormatFloat);
+BENCHMARK(BM_to_chars_fixed7);
+
+} // namespace
