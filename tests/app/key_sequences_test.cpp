@@ -506,9 +506,12 @@ TEST_P(GiveUpBoxOpen, ChangesNothingUntilClosed) {
   EXPECT_EQ(Display(), "0");
 }
 
+std::string KeyName(const testing::TestParamInfo<std::string>& info) {
+  const char* names[] = {"plus", "minus", "times", "divide", "equals"};
+  return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKey, GiveUpBoxOpen, testing::Values("+", "-", "×", "÷", "＝"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return "key" + std::to_string(info.index);
-                         });
+                         KeyName);
 
 } // namespace
