@@ -9,7 +9,6 @@
 #include "boxes.h"
 #include "tapplication.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -59,7 +58,7 @@ int main(int argc, char* argv[]) {
 
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
+  GuardedApplication qtApplication(argc, argv);
   TApplication application(argv[0]);
   RecordingPresenter presenter; // no press measured here shows a box
   SetBoxPresenter(&presenter);

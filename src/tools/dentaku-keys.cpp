@@ -18,8 +18,6 @@
 #include "key_tokens.h"
 #include "tapplication.h"
 
-#include <QApplication>
-
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -62,7 +60,7 @@ int main(int argc, char* argv[]) {
   // Qt sees no arguments of ours: it would take some of them for its own options.
   int qtArgc = 1;
   char* qtArgv[] = {const_cast<char*>(program), nullptr};
-  QApplication qtApplication(qtArgc, qtArgv);
+  GuardedApplication qtApplication(qtArgc, qtArgv);
   TApplication application(program);
 
   RecordingPresenter presenter;
@@ -84,8 +82,6 @@ int main(int argc, char* argv[]) {
     if (!trace)
       printLine("display", Form1->Edit1->Text());
     printRegisters(*Form1);
-    delete Form1;
-    Form1 = nullptr;
   }
   SetBoxPresenter(nullptr);
   std::fflush(stdout);

@@ -2,14 +2,13 @@
 // for the whole run, as the calculator itself has.
 #include "tapplication.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
   testing::InitGoogleTest(&argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
+  GuardedApplication qtApplication(argc, argv);
   TApplication application(argv[0]);
   return RUN_ALL_TESTS();
 }
