@@ -8,6 +8,10 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "extended precision: long double must have a 64-bit significand");
 
 namespace {
 

@@ -21,6 +21,9 @@
 using dentaku_detail::kMaxPowerOfTen;
 using dentaku_detail::kPowersOfTen;
 
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "extended precision: long double must have a 64-bit significand");
+
 namespace {
 
 constexpr bool isDigit(char c) {
