@@ -1,0 +1,107 @@
+// Binding by name: the form finds each handler the description names when it
+// is constructed, runs the creation handler after construction, and refuses a
+// description naming anything it does not have.
+#include "tests.h"
+
+#include "boxes.h"
+#include "tapplication.h"
+#include "testform.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+// A form whose description carries the fault under test, built as
+// TApplication::CreateForm builds forms.
+struct FaultyForm : TestForm {
+  explicit FaultyForm(QWidget* owner) : TestForm(owner, pendingEdit) {}
+  static inline std::function<void(TestForm&)> pendingEdit;
+};
+
+} // namespace
+
+void BindingTest::init() {
+  boxes.boxes.clear();
+  SetBoxPresenter(&boxes);
+}
+void BindingTest::cleanup() {
+  SetBoxPresenter(nullptr);
+}
+
+void BindingTest::clickCallsTheNamedHandlerWithTheSender() {
+  TApplication app("/usr/bin/test");
+  TestForm form;
+  QTest::mouseClick(form.Plain, Qt::LeftButton);
+  form.Unbound->click();
+  form.Plain->Click();
+  QCOMPARE(form.calls, (std::vector<QByteArray>{"PlainClick:Plain", "PlainClick:Plain"}));
+}
+
+void BindingTest::creationHandlerRunsAfterConstruction() {
+  TApplication app("/usr/bin/test");
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  QVERIFY(form);
+  QCOMPARE(form->calls, std::vector<QByteArray>{"Created:TestForm"});
+  QCOMPARE(form->createdDisplayLength, 0);
+  QCOMPARE(app.MainForm(), form);
+  QCOMPARE(form->pos(), QPoint(10, 20));
+  QCOMPARE(form->ClientArea(), form->Plain->parentWidget());
+  QVERIFY(!form->isVisible()); // shown only when the loop starts
+}
+
+void BindingTest::faultyDescription_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QByteArray>("property");
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<QString>("named"); // what the fault's message must name
+  QTest::newRow("missing click handler")
+      << "Plain" << QByteArray("OnClick") << QVariant(QByteArray("NoSuchClick")) << "NoSuchClick";
+  QTest::newRow("missing creation handler")
+      << "TestForm" << QByteArray("OnCreate") << QVariant(QByteArray("FormCreat")) << "FormCreat";
+  QTest::newRow("click on an edit box")
+      << "Edit1" << QByteArray("OnClick") << QVariant(QByteArray("PlainClick")) << "Edit1";
+  QTest::newRow("unknown colour") << "TestForm" << QByteArray("Color")
+                                  << QVariant(QByteArray("clButtonFace")) << "clButtonFace";
+  QTest::newRow("unknown character set")
+      << "TestForm" << QByteArray("FontCharset") << QVariant(QByteArray("KANJI")) << "KANJI";
+  QTest::newRow("old creation order")
+      << "TestForm" << QByteArray("OldCreateOrder") << QVariant(true) << "creation";
+}
+void BindingTest::faultyDescription() {
+  QFETCH(QString, control);
+  QFETCH(QByteArray, property);
+  QFETCH(QVariant, value);
+  QFETCH(QString, named);
+  TApplication app("/usr/bin/test");
+  const auto edit = [&](TestForm& form) {
+    QObject* target = control == "TestForm" ? &form : form.findChild<QObject*>(control);
+    target->setProperty(property, value);
+  };
+  // Constructing the form throws, naming the fault.
+  try {
+    TestForm form(nullptr, edit);
+    QFAIL("a faulty description was accepted");
+  } catch (const std::logic_error& e) {
+    QVERIFY2(QString::fromUtf8(e.what()).contains(named), e.what());
+  }
+  // At start-up: the form reference is null again, and the guard around
+  // start-up shows the fault in the error box.
+  FaultyForm::pendingEdit = edit;
+  FaultyForm* form = reinterpret_cast<FaultyForm*>(&app); // anything but null
+  bool shown = false;
+  app.Guard([&] {
+    app.CreateForm(form);
+    shown = true;
+  });
+  QVERIFY(!shown);
+  QCOMPARE(form, nullptr);
+  QCOMPARE(app.MainForm(), nullptr);
+  QCOMPARE(boxes.boxes.size(), std::size_t(1));
+  QCOMPARE(boxes.boxes[0].kind, BoxKind::Error);
+  QCOMPARE(boxes.boxes[0].title, AnsiString("test"));
+  QVERIFY(QString::fromStdString(boxes.boxes[0].text.toUtf8()).contains(named));
+}

@@ -1,0 +1,54 @@
+// TestForm: a small described window whose handlers record their calls, so the
+// binding and the guard can be watched without the calculator.
+#pragma once
+
+#include "exceptions.h"
+#include "tbutton.h"
+#include "tedit.h"
+#include "tform.h"
+#include "ui_testform.h"
+
+#include <QByteArray>
+#include <functional>
+#include <vector>
+
+class TestForm : public TForm, public Ui::TestForm {
+  Q_OBJECT
+public:
+  // edit, when set, changes the description between setupUi and BindEvents, as a
+  // faulty .ui would have it.
+  explicit TestForm(QWidget* owner = nullptr, const std::function<void(TestForm&)>& edit = {})
+      : TForm(owner) {
+    setupUi(this);
+    if (edit)
+      edit(*this);
+    BindEvents();
+  }
+
+  std::vector<QByteArray> calls; // "Handler:sender"
+  std::function<void()> failure; // what FailingClick does after recording its call
+  int createdDisplayLength = -1; // the display's length when Created ran
+
+  // What every TestForm's creation handler does after recording its call.
+  static inline std::function<void()> creationFailure;
+
+public slots:
+  void Created(TObject* Sender) {
+    record("Created", Sender);
+    createdDisplayLength = static_cast<int>(Edit1->text().size());
+    if (creationFailure)
+      creationFailure();
+  }
+  void PlainClick(TObject* Sender) { record("PlainClick", Sender); }
+  void FailingClick(TObject* Sender) {
+    record("FailingClick", Sender);
+    Edit1->SetText("changed before the fault");
+    if (failure)
+      failure();
+  }
+
+private:
+  void record(const char* handler, TObject* sender) {
+    calls.push_back(QByteArray(handler) + ":" + sender->objectName().toUtf8());
+  }
+};

@@ -1,0 +1,372 @@
+// The calculator's window as its description builds it: the values of the
+// window and of its 18 controls, the handler names, the tab order, and how the
+// keyboard and the mouse move the focus and press the keys.
+#include "Unit1.h"
+#include "boxes.h"
+#include "tapplication.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+QByteArray hex(const AnsiString& s) {
+  return QByteArray::fromStdString(s.bytes()).toHex(' ');
+}
+
+QList<TButton*> keys(TForm1* form) {
+  return {form->Button1,  form->Button2,  form->Button3,  form->Button4,  form->Button5,
+          form->Button6,  form->Button7,  form->Button8,  form->Button9,  form->Button10,
+          form->Button11, form->Button12, form->Button13, form->Button14, form->Button15,
+          form->Button16, form->Button17};
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TApplication> app;
+  RecordingPresenter boxes;
+  TForm1* form = nullptr;
+
+  // Shows the window and waits until it is the active window, as the loop's
+  // start does.
+  void showActive() {
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+  }
+
+  // Every key's clicked signal, to tell whether a keystroke pressed any key.
+  std::vector<std::unique_ptr<QSignalSpy>> spyOnAllKeys() {
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (TButton* key : keys(form))
+      spies.push_back(std::make_unique<QSignalSpy>(key, &QAbstractButton::clicked));
+    return spies;
+  }
+  static qsizetype pressed(const std::vector<std::unique_ptr<QSignalSpy>>& spies) {
+    qsizetype n = 0;
+    for (const auto& spy : spies)
+      n += spy->count();
+    return n;
+  }
+
+private slots:
+  void initTestCase() {
+    app = std::make_unique<TApplication>("/usr/bin/dentaku");
+    SetBoxPresenter(&boxes);
+  }
+  void cleanupTestCase() {
+    SetBoxPresenter(nullptr);
+    app.reset();
+  }
+  void init() {
+    boxes.boxes.clear();
+    Application->CreateForm(Form1);
+    form = Form1;
+  }
+  void cleanup() {
+    delete form;
+    form = Form1 = nullptr;
+  }
+
+  void windowValues() {
+    QCOMPARE(form->windowTitle(), QString("Form1"));
+    QCOMPARE(form->pos(), QPoint(447, 128));
+    QCOMPARE(form->OuterSize(), QSize(280, 332));
+    QCOMPARE(form->size(), QSize(280, 332)); // no frame known before the window is shown
+    QCOMPARE(form->backgroundRole(), QPalette::Button);
+    QVERIFY(form->autoFillBackground());
+    QCOMPARE(form->foregroundRole(), QPalette::WindowText);
+    QCOMPARE(form->windowState(), Qt::WindowNoState);
+    QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+    const QFont font = form->font();
+    QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+    QCOMPARE(hex(AnsiString::fromUtf8(font.family().toStdString())),
+             QByteArray("82 6c 82 72 20 82 6f 83 53 83 56 83 62 83 4e"));
+    QCOMPARE(font.pixelSize(), 12);
+    QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
+    // No control sets a font or colour of its own: all 18 draw in the window's.
+    QList<QWidget*> controls{form->Edit1};
+    for (TButton* key : keys(form))
+      controls << key;
+    for (QWidget* control : controls) {
+      QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
+      QVERIFY2(!control->testAttribute(Qt::WA_SetPalette), qPrintable(control->objectName()));
+      QCOMPARE(control->font(), font);
+    }
+  }
+
+  // The face that draws the text: the described one where installed, else
+  // Debian's face of the same metrics.
+  void fontSubstitute() {
+    const QString described = QString::fromUtf8("ＭＳ Ｐゴシック");
+    if (QFontDatabase::families().contains(described))
+      QSKIP("the described face itself is installed");
+    if (!QFontDatabase::families().contains("IPAPGothic"))
+      QSKIP("IPAPGothic (fonts-ipafont-gothic) is not installed");
+    QCOMPARE(QFont::substitutes(described).value(0).toLower(), QString("ipapgothic"));
+    QCOMPARE(QFontInfo(form->Edit1->font()).family(), QString("IPAPGothic"));
+    QCOMPARE(QFontInfo(form->Button12->font()).pixelSize(), 12);
+  }
+
+  void display() {
+    TEdit* edit = form->Edit1;
+    QCOMPARE(edit->objectName(), QString("Edit1"));
+    QCOMPARE(edit->geometry(), QRect(16, 72, 225, 20));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(edit->mapTo(form, QPoint(0, 0)), QPoint(16, 72));
+    QVERIFY(!edit->isReadOnly());
+    QCOMPARE(edit->maxLength(), 32767);
+    QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QVERIFY(edit->hasFrame());
+    QVERIFY(!edit->property("OnClick").isValid());
+    // FormCreate ran once the window was built: the display shows "0".
+    QCOMPARE(edit->Text(), AnsiString("0"));
+    // Built without the application, the display starts empty.
+    TForm1 bare;
+    QCOMPARE(bare.Edit1->Text(), AnsiString());
+  }
+
+  void key_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("caption"); // code page 932, in hex
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QByteArray>("handler");
+    const auto row = [](const char* name, const char* caption, QRect geometry,
+                        const char* handler) {
+      QTest::newRow(name) << QString(name) << QByteArray(caption) << geometry
+                          << QByteArray(handler);
+    };
+    row("Button1", "31", {16, 128, 57, 33}, "Button1Click");
+    row("Button2", "32", {80, 128, 65, 33}, "Button2Click");
+    row("Button3", "33", {152, 128, 73, 33}, "Button3Click");
+    row("Button4", "34", {16, 168, 57, 33}, "Button4Click");
+    row("Button5", "35", {80, 168, 65, 33}, "Button5Click");
+    row("Button6", "36", {152, 168, 73, 33}, "Button6Click");
+    row("Button7", "37", {16, 208, 57, 33}, "Button7Click");
+    row("Button8", "38", {80, 208, 65, 33}, "Button8Click");
+    row("Button9", "39", {152, 208, 73, 33}, "Button9Click");
+    row("Button10", "2b", {232, 128, 33, 33}, "Button10Click");
+    row("Button11", "2d", {232, 168, 33, 33}, "Button11Click");
+    row("Button12", "81 7e", {232, 208, 33, 33}, "Button12Click");
+    row("Button13", "81 80", {232, 248, 33, 33}, "Button13Click");
+    row("Button14", "81 81", {80, 248, 65, 33}, "Button14Click");
+    row("Button15", "2e", {192, 248, 33, 33}, "Button15Click");
+    row("Button16", "41 43", {152, 248, 33, 33}, "Button16Click");
+    row("Button17", "30", {16, 248, 57, 33}, "Button17Click");
+  }
+  void key() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(QByteArray, handler);
+    auto* button = form->findChild<TButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(hex(AnsiString::fromUtf8(button->text().toStdString())), caption);
+    QCOMPARE(button->geometry(), geometry);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(button->mapTo(form, QPoint(0, 0)), geometry.topLeft());
+    QCOMPARE(button->property("OnClick").toByteArray(), handler);
+    QVERIFY(form->metaObject()->indexOfMethod(handler + "(TObject*)") >= 0);
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+    QVERIFY(!button->isCheckable());
+    QVERIFY(button->shortcut().isEmpty()); // no accelerator mark
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+  }
+
+  void creationHandlerIsNamed() {
+    QCOMPARE(form->property("OnCreate").toByteArray(), QByteArray("FormCreate"));
+    QVERIFY(!form->property("OldCreateOrder").toBool());
+    QCOMPARE(form->property("PixelsPerInch").toInt(), 96);
+    QCOMPARE(form->property("TextHeight").toInt(), 12);
+  }
+
+  // At start the display has the focus with its "0" selected, so typing
+  // replaces it.
+  void startsWithTheDisplaySelected() {
+    showActive();
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QCOMPARE(form->Edit1->selectedText(), QString("0"));
+    QTest::keyClicks(form->Edit1, "12");
+    QCOMPARE(form->Edit1->Text(), AnsiString("12"));
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  void tabWalksTheTabOrderAndWraps() {
+    showActive();
+    QList<QWidget*> order{form->Edit1};
+    for (TButton* key : keys(form))
+      order << key;
+    for (int i = 1; i <= order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), order[i % order.size()]);
+    }
+    for (int i = order.size() - 1; i >= 0; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+  }
+
+  // Tab, Shift+Tab and the arrow keys select the display's whole text when
+  // they bring the focus to it; a click puts the cursor there, selecting nothing.
+  void focusingTheDisplay() {
+    showActive();
+    form->Edit1->setText("123456");
+    form->Button1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form->Button1, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QCOMPARE(form->Edit1->selectedText(), QString("123456"));
+
+    form->Button17->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form->Button17, Qt::Key_Tab);
+    QCOMPARE(form->Edit1->selectedText(), QString("123456"));
+
+    form->Button5->setFocus(Qt::MouseFocusReason);
+    const QPoint left(form->Edit1->rect().left() + 3, form->Edit1->rect().center().y());
+    QTest::mouseClick(form->Edit1, Qt::LeftButton, {}, left);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QVERIFY(!form->Edit1->hasSelectedText());
+    QCOMPARE(form->Edit1->cursorPosition(), 0);
+  }
+
+  // The window coming back to the front gives the display back its focus
+  // without selecting anything new.
+  void reactivationKeepsTheSelection() {
+    showActive();
+    form->Edit1->setCursorPosition(1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QVERIFY(!form->Edit1->hasSelectedText());
+  }
+
+  void arrowKeysMoveBetweenKeys() {
+    showActive();
+    form->Button1->setFocus(Qt::MouseFocusReason);
+    const struct {
+      Qt::Key key;
+      QWidget* to;
+    } steps[] = {{Qt::Key_Right, form->Button2},
+                 {Qt::Key_Down, form->Button3},
+                 {Qt::Key_Left, form->Button2},
+                 {Qt::Key_Up, form->Button1},
+                 {Qt::Key_Left, form->Edit1}};
+    for (const auto& step : steps) {
+      QTest::keyClick(QApplication::focusWidget(), step.key);
+      QCOMPARE(QApplication::focusWidget(), step.to);
+    }
+    // In the display the arrow keys move the text cursor, not the focus.
+    form->Edit1->setCursorPosition(0);
+    QTest::keyClick(form->Edit1, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QCOMPARE(form->Edit1->cursorPosition(), 1);
+    // From the last key the arrows wrap round to the display.
+    form->Button17->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form->Button17, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+  }
+
+  void spaceAndEnterPressTheFocusedKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void spaceAndEnterPressTheFocusedKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    showActive();
+    form->Button7->setFocus(Qt::TabFocusReason);
+    const auto spies = spyOnAllKeys();
+    QTest::keyClick(form->Button7, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spies[6]->count(), 1);
+    QCOMPARE(pressed(spies), 1);
+    // Bound by name: the key's handler ran, exactly as for a click.
+    QCOMPARE(form->Edit1->Text(), AnsiString("7"));
+  }
+
+  void keysThatPressNothing_data() {
+    QTest::addColumn<bool>("onTheDisplay");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the display") << true << int(Qt::Key_Return);
+    QTest::newRow("Escape in the display") << true << int(Qt::Key_Escape);
+    QTest::newRow("Escape on a key") << false << int(Qt::Key_Escape);
+    QTest::newRow("digit on a key") << false << int(Qt::Key_7);
+    QTest::newRow("plus on a key") << false << int(Qt::Key_Plus);
+    QTest::newRow("equals on a key") << false << int(Qt::Key_Equal);
+    QTest::newRow("Ctrl+Enter on a key") << false << (Qt::CTRL | Qt::Key_Return).toCombined();
+  }
+  void keysThatPressNothing() {
+    QFETCH(bool, onTheDisplay);
+    QFETCH(int, key);
+    showActive();
+    QWidget* target = onTheDisplay ? static_cast<QWidget*>(form->Edit1) : form->Button7;
+    target->setFocus(Qt::TabFocusReason);
+    form->Edit1->setText("12");
+    const auto spies = spyOnAllKeys();
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(pressed(spies), 0);
+    QCOMPARE(form->Edit1->Text(), AnsiString("12"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), target);
+  }
+
+  // Enlarging moves nothing; shrinking below the controls brings up scroll
+  // bars, and the controls keep their places on the client area.
+  void resizingMovesNothing() {
+    showActive();
+    QScrollArea* scroller = form->ScrollArea();
+    QVERIFY(scroller);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+
+    form->resize(600, 500);
+    QTRY_COMPARE(scroller->size(), form->size());
+    QCOMPARE(form->Button13->mapTo(form, QPoint(0, 0)), QPoint(232, 248));
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+
+    form->resize(200, 150);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(form->Button13->geometry(), QRect(232, 248, 33, 33));
+    QCOMPARE(form->Edit1->geometry(), QRect(16, 72, 225, 20));
+    // The scroll range reaches exactly the far edges of the keys.
+    QCOMPARE(form->ClientArea()->minimumSize(), QSize(265, 281));
+    QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
+  }
+
+  // Where the platform draws a frame, the window's outer size is the
+  // described one and the client area is what remains.
+  void outerSizeIncludesTheFrame() {
+    showActive();
+    const QMargins frame = form->windowHandle()->frameMargins();
+    QVERIFY(!frame.isNull()); // the offscreen platform draws a thin frame
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(447, 128));
+    QTRY_COMPARE(form->frameGeometry().size(), QSize(280, 332));
+    QCOMPARE(form->size(),
+             QSize(280 - frame.left() - frame.right(), 332 - frame.top() - frame.bottom()));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
