@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds dentaku and starts it. On a fresh Debian 12 machine it first installs
+# what the build needs (scripts/setup-deps.sh).
+#
+# With a display (DISPLAY set) the calculator opens there and the script ends
+# when its window is closed. Without one, the calculator starts on a virtual
+# display (Xvfb); the script saves a screenshot of its window as a PNG, says
+# where, closes it and exits.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh
+
+build=${DENTAKU_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target dentaku
+program="$build/src/dentaku"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$program"
+fi
+
+screenshot="$(pwd)/$build/screenshot.png"
+export program screenshot
+scripts/with-xvfb.sh bash -c '
+  set -euo pipefail
+  QT_QPA_PLATFORM=xcb "$program" &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
+  sleep 1 # let it paint
+  import -window "$window" "$screenshot"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+'
+echo "No display here: dentaku ran on a virtual one. Screenshot of its window: $screenshot"
