@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-ipafont-gothic
-  xvfb xdotool xclip x11-apps imagemagick
+  xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev
 )
 
 missing=()

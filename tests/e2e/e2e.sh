@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# End to end: the real dentaku on a virtual display, worked as a user works it.
+# Clicks keys at their places with xdotool, reads the display by selecting it
+# all and copying it (xclip reads the clipboard), keeps a screenshot, closes the
+# window with its close message and expects exit code 0.
+#   e2e.sh <dentaku> <close-window> <artefact dir>   (run it under with-xvfb.sh)
+set -euo pipefail
+program=$1 close_window=$2 artefacts=$3
+mkdir -p "$artefacts"
+export QT_QPA_PLATFORM=xcb # the tests' default is offscreen
+
+"$program" >"$artefacts/e2e-dentaku.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window named Form1"; exit 1; }
+sleep 0.5
+
+failures=0
+check() { # what expected actual
+  if [ "$2" == "$3" ]; then
+    echo "ok: $1"
+  else
+    echo "FAIL: $1: expected [$2], got [$3]"
+    failures=$((failures + 1))
+  fi
+}
+
+# Where the window description puts each control: left top width height.
+declare -A at=(
+  [display]="16 72 225 20"
+  [1]="16 128 57 33" [2]="80 128 65 33" [3]="152 128 73 33" [+]="232 128 33 33"
+  [4]="16 168 57 33" [5]="80 168 65 33" [6]="152 168 73 33" [-]="232 168 33 33"
+  [7]="16 208 57 33" [8]="80 208 65 33" [9]="152 208 73 33" [×]="232 208 33 33"
+  [0]="16 248 57 33" [＝]="80 248 65 33" [AC]="152 248 33 33" [.]="192 248 33 33"
+  [÷]="232 248 33 33"
+)
+click() { # control
+  read -r left top width height <<<"${at[$1]}"
+  xdotool mousemove --window "$window" $((left + width / 2)) $((top + height / 2)) click 1
+  sleep 0.15
+}
+press() { for key in "$@"; do click "$key"; done; }
+display() { # what the display shows, read as a user would
+  click display
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard
+}
+
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+check "window size without a frame" "280x332" "$geometry"
+check "start-up display" "0" "$(display)"
+check "window icon" "yes" "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes)"
+
+press 2 + 3 ＝
+check "2 + 3 ＝" "5" "$(display)"
+press 6 ÷ 0 ＝
+check "6 ÷ 0 ＝" "0で割れるか(♯｀д´)" "$(display)"
+import -window "$window" "$artefacts/e2e-screenshot.png"
+echo "screenshot: $artefacts/e2e-screenshot.png"
+
+"$close_window" "$window"
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || status=$?
+wait "$pid" || status=$?
+trap - EXIT
+check "exit code after closing the window" "0" "$status"
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all checks passed"
