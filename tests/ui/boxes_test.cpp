@@ -88,6 +88,7 @@ void BoxesTest::qtBoxConfiguration() {
   QCOMPARE(mb->buttons().size(), 1);
   QAbstractButton* ok = mb->buttons().front();
   QCOMPARE(ok->text(), QString("OK"));
+  QVERIFY(ok->icon().isNull());
   QCOMPARE(mb->defaultButton(), ok);
   QCOMPARE(mb->escapeButton(), ok);
   QCOMPARE(mb->windowModality(), Qt::ApplicationModal);

@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "tapplication.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,6 +30,7 @@ std::unique_ptr<QMessageBox> MakeQtBox(const Box& box) {
   mb->setText(QString::fromStdString(box.text.toUtf8()));
   QPushButton* ok = mb->addButton(QMessageBox::Ok);
   ok->setText(QStringLiteral("OK"));
+  ok->setIcon(QIcon()); // a caption only, whatever the style likes to add
   mb->setDefaultButton(ok);
   mb->setEscapeButton(ok);
   mb->setWindowModality(Qt::ApplicationModal);
