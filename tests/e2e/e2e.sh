@@ -49,15 +49,27 @@ display() { # what the display shows, read as a user would
   xclip -o -selection clipboard
 }
 
+# The display as read once it shows the expected text, or after about three
+# seconds (a loaded machine may take its time over the clicks).
+display_settled() { # expected
+  local shown
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    shown=$(display)
+    [ "$shown" == "$1" ] && break
+    sleep 0.3
+  done
+  printf '%s' "$shown"
+}
+
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 check "window size without a frame" "280x332" "$geometry"
-check "start-up display" "0" "$(display)"
+check "start-up display" "0" "$(display_settled 0)"
 check "window icon" "yes" "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes)"
 
 press 2 + 3 ＝
-check "2 + 3 ＝" "5" "$(display)"
+check "2 + 3 ＝" "5" "$(display_settled 5)"
 press 6 ÷ 0 ＝
-check "6 ÷ 0 ＝" "0で割れるか(♯｀д´)" "$(display)"
+check "6 ÷ 0 ＝" "0で割れるか(♯｀д´)" "$(display_settled "0で割れるか(♯｀д´)")"
 import -window "$window" "$artefacts/e2e-screenshot.png"
 echo "screenshot: $artefacts/e2e-screenshot.png"
 
