@@ -190,12 +190,13 @@ int main(int argc, char** argv) {
       texts.Enter(calculator);
       ++texts_entered;
     }
-    const AnsiString before = calculator.Display();
+    const QString before = calculator.RawDisplay();
     const int key = RandomKey(random);
     calculator.Press(key);
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
       std::fprintf(stderr, "dentaku-soak: press %lld (\"%s\" on display %s, seed %lld): %s\n", n,
-                   KeyLabel(key), Printable(before).c_str(), seed, fault.c_str());
+                   KeyLabel(key), Printable(AnsiString::fromUtf8(before.toStdString())).c_str(),
+                   seed, fault.c_str());
       return 1;
     }
     for (const Box& b : calculator.boxes.boxes)

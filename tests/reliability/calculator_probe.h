@@ -188,6 +188,9 @@ public:
 
   TForm1& Form() const { return *Form1; }
   AnsiString Display() const { return Form1->Edit1->Text(); }
+  // The display as the edit box holds it, before any conversion: cheap to keep
+  // for a report that is seldom written.
+  QString RawDisplay() const { return Form1->Edit1->text(); }
 
   // Puts the calculator back as a new window finds it: all registers 0, then
   // the creation handler.
@@ -218,13 +221,15 @@ public:
   std::string Fault() const {
     if (std::string r = RegisterFault(*Form1); !r.empty())
       return r;
-    const AnsiString display = Display();
     int messages = 0, errors = 0;
     for (const Box& b : boxes.boxes) {
       if (b.kind == BoxKind::Message) {
         if (++messages > 1 || b.text != GiveUpText())
           return "unexpected message box: " + Printable(b.text);
-      } else if (++errors > 1 || !IsPlatformErrorText(b.text, display)) {
+        continue;
+      }
+      const AnsiString display = Display();
+      if (++errors > 1 || !IsPlatformErrorText(b.text, display)) {
         return "error box that no platform exception shows: " + Printable(b.text) + " (display " +
                Printable(display) + ")";
       }

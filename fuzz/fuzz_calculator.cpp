@@ -1,0 +1,123 @@
+// The whole calculator: the input is read as a sequence of key presses and
+// display texts and drives the real TForm1 without a window (see
+// calculator_probe.h). After every press the registers hold values the
+// calculator can have between presses, every box shown is one the calculator or
+// the platform shows (so no exception but the platform's escaped a handler),
+// and no floating-point fault flag or control setting is left changed.
+//
+// The input, byte by byte:
+//   below F0            press key (byte % 17): 0-9, ".", "+", "-", "×", "÷", "＝", "AC"
+//   F0 n bytes[n]       the program writes these code page 932 bytes (valid or not)
+//   F1 n bytes[n]       the user types these bytes, taken as UTF-8 (characters that
+//                       code page 932 cannot hold, broken sequences)
+//   F2 k lo hi bytes[k] the program writes bytes[k] repeated to lo + 256 × hi bytes,
+//                       of which the edit box keeps 32767 characters
+//   F3 n bytes[n]       the user appends these bytes (UTF-8) to the display
+//   F4 to FF            press "AC"
+// A length that runs past the end of the input takes what is left.
+// Presses stop once the work budget below is spent.
+#include "calculator_probe.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace probe;
+
+HeadlessCalculator* calculator = nullptr;
+
+class Reader {
+public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool AtEnd() const { return at_ >= size_; }
+  unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  std::string Bytes(std::size_t n) {
+    n = std::min(n, size_ - std::min(at_, size_));
+    std::string s(reinterpret_cast<const char*>(data_ + at_), n);
+    at_ += n;
+    return s;
+  }
+
+private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+std::string Repeated(const std::string& piece, std::size_t length) {
+  if (piece.empty())
+    return {};
+  std::string s;
+  s.reserve(length);
+  while (s.size() < length)
+    s += piece;
+  s.resize(length);
+  return s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  calculator = new HeadlessCalculator("dentaku");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  HeadlessCalculator& c = *calculator;
+  c.Restart();
+  Reader in(data, size);
+  std::string trail; // what was done, for the report of a fault
+  // Presses on a display of 32767 characters are the dear ones: one input gets
+  // at most this many display characters under its presses (four presses on a
+  // full display), which reaches every path and keeps each input far inside
+  // libFuzzer's timeout. The rest of a longer input is not run.
+  long budget = 150000;
+  while (!in.AtEnd()) {
+    const unsigned op = in.Byte();
+    if (op < 0xF0 || op >= 0xF4) {
+      const int key = op < 0xF0 ? static_cast<int>(op % KeyCount) : KeyClear;
+      const QString before = c.RawDisplay();
+      budget -= std::min<long>(budget, before.size());
+      c.Press(key);
+      trail += std::string(" ") + KeyLabel(key);
+      if (const std::string fault = c.Fault(); !fault.empty()) {
+        std::fprintf(stderr, "\n*** after%s\n*** (display before the last key: '%s')\n*** %s\n",
+                     trail.c_str(),
+                     Printable(AnsiString::fromUtf8(before.toStdString()), 200).c_str(),
+                     fault.c_str());
+        std::abort();
+      }
+      if (budget == 0)
+        break;
+      continue;
+    }
+    if (op == 0xF2) {
+      const std::size_t k = in.Byte();
+      const std::size_t lo = in.Byte(), hi = in.Byte();
+      const AnsiString text(Repeated(in.Bytes(k), lo + 256 * hi));
+      c.SetDisplay(text);
+      trail += " [write " + Printable(text, 40) + "]";
+      continue;
+    }
+    const std::string bytes = in.Bytes(in.Byte());
+    if (op == 0xF0) {
+      c.SetDisplay(AnsiString(bytes));
+      trail += " [write " + Printable(AnsiString(bytes), 40) + "]";
+    } else if (op == 0xF1) {
+      c.Type(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      trail += " [type " + Printable(AnsiString(bytes), 40) + "]";
+    } else {
+      c.Form().Edit1->end(false);
+      c.Form().Edit1->insert(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      trail += " [append " + Printable(AnsiString(bytes), 40) + "]";
+    }
+  }
+  return 0;
+}
