@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Builds dentaku and runs every test. On a fresh Debian 12 machine it first
 # installs what the build and the tests need.
+#
+# After the normal build and its tests come the reliability checks: a short
+# soak of random presses, every test again under AddressSanitizer and UBSan
+# (scripts/sanitize.sh), and each fuzz target for a bounded time
+# (scripts/fuzz.sh). Together they add about ten minutes on two cores;
+# DENTAKU_SKIP_RELIABILITY=1 leaves them out of a quick local run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +16,9 @@ build=${DENTAKU_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+if [ "${DENTAKU_SKIP_RELIABILITY:-0}" != 1 ]; then
+  "$build/bench/dentaku-soak" --presses 50000
+  scripts/sanitize.sh
+  scripts/fuzz.sh 20
+fi
