@@ -33,9 +33,11 @@ for target in "${targets[@]}"; do
   # found: LeakSanitizer checks the whole process when the run ends.
   leaks=1
   [ "$target" = fuzz_calculator ] && leaks=0
+  dict=()
+  [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
   echo "fuzz: $target for ${seconds}s"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
-      -detect_leaks="$leaks" \
+      -detect_leaks="$leaks" "${dict[@]}" \
       -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
       "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
