@@ -1,6 +1,6 @@
 // The calculator without a window, for the reliability checks (the hostile-text
 // table, the soak and the calculator fuzz target): the real TForm1, created by
-// the application object in an offscreen QApplication, its boxes recorded, keys
+// the application object in an offscreen Qt application, its boxes recorded, keys
 // pressed through TButton::Click() so every press runs inside the application's
 // guard exactly as a mouse click does.
 //
@@ -166,10 +166,12 @@ public:
     // Headless whatever the environment says: these checks never open a window.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     argv_[0] = programName;
+    // The program's own Qt application, every event inside the guard.
     if (!QApplication::instance())
-      qt_ = std::make_unique<QApplication>(argc_, const_cast<char**>(argv_.data()));
+      qt_ = std::make_unique<GuardedApplication>(argc_, const_cast<char**>(argv_.data()));
     application_ = std::make_unique<TApplication>(programName);
     SetBoxPresenter(&boxes);
+    Application->Initialize();
     std::feclearexcept(FE_ALL_EXCEPT);
     control_ = FpControl::Now();
     Application->CreateForm(Form1);
@@ -246,7 +248,7 @@ public:
 private:
   int argc_ = 1;
   std::array<const char*, 2> argv_{"dentaku", nullptr};
-  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<GuardedApplication> qt_;
   std::unique_ptr<TApplication> application_;
   FpControl control_;
   std::array<TButton*, KeyCount> keys_{};
