@@ -73,11 +73,23 @@ check "6 ÷ 0 ＝" "0で割れるか(♯｀д´)" "$(display_settled "0で割れ
 import -window "$window" "$artefacts/e2e-screenshot.png"
 echo "screenshot: $artefacts/e2e-screenshot.png"
 
-"$close_window" "$window"
+# On a heavily loaded machine Xvfb without a window manager has been seen to
+# lose a close message sent soon after start-up, so the close is asked for
+# again, as a user would click the close box again; a program that still has
+# not ended is a failure with a picture, not a hang.
+closed() { timeout 5 tail --pid="$pid" -f /dev/null; }
 status=0
-timeout 10 tail --pid="$pid" -f /dev/null || status=$?
-wait "$pid" || status=$?
-trap - EXIT
+for _ in 1 2 3 4 5 6 7 8; do
+  "$close_window" "$window" 2>/dev/null || true
+  closed && break
+done
+if ! kill -0 "$pid" 2>/dev/null; then
+  wait "$pid" || status=$?
+else
+  status="still running"
+  import -window root "$artefacts/e2e-not-closed.png" || true
+  echo "screenshot of the screen: $artefacts/e2e-not-closed.png"
+fi
 check "exit code after closing the window" "0" "$status"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
