@@ -4,7 +4,7 @@
 // The time runs from just before fork+exec to the MapNotify of the program's
 // first top-level window. The program is then left alone for a second and a
 // half, its VmRSS read from /proc, and its window asked to close (WM_DELETE_WINDOW).
-#include <xcb/xcb.h>
+#include "close_request.h"
 
 #include <chrono>
 #include <csignal>
@@ -18,14 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return result;
-}
 
 long residentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -78,16 +70,22 @@ int main(int argc, char* argv[]) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const long rss = residentKiB(pid);
 
-  xcb_client_message_event_t close{};
-  close.response_type = XCB_CLIENT_MESSAGE;
-  close.format = 32;
-  close.window = window;
-  close.type = atom(c, "WM_PROTOCOLS");
-  close.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
-  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
-  xcb_flush(c);
+  // Xvfb without a window manager can lose a close message on a loaded
+  // machine, so it is sent again, and a program that never ends is killed.
   int status = 0;
-  waitpid(pid, &status, 0);
+  bool ended = false;
+  for (int attempt = 0; attempt < 8 && !ended; ++attempt) {
+    RequestClose(c, window);
+    for (int tick = 0; tick < 50 && !ended; ++tick) {
+      ended = waitpid(pid, &status, WNOHANG) == pid;
+      if (!ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
   xcb_disconnect(c);
 
   std::printf("shown_ms=%.1f rss_kib=%ld exit=%d\n",

@@ -7,3 +7,4 @@ target_link_libraries(window-floor PRIVATE Qt6::Widgets)
 
 add_executable(startup-probe ${CMAKE_CURRENT_LIST_DIR}/startup_probe.cpp)
 target_link_libraries(startup-probe PRIVATE xcb)
+target_include_directories(startup-probe PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

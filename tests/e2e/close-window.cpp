@@ -1,22 +1,9 @@
 // close-window <window id>: asks a window to close as a window manager's close
 // box does, with a WM_DELETE_WINDOW message, on the display in DISPLAY.
-#include <xcb/xcb.h>
+#include "close_request.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return result;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -28,16 +15,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
     return 1;
   }
-  const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
-  xcb_client_message_event_t event{};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = window;
-  event.type = atom(c, "WM_PROTOCOLS");
-  event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  xcb_flush(c);
+  RequestClose(c, static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0)));
   xcb_disconnect(c);
   return 0;
 }

@@ -1,0 +1,28 @@
+// Asks a top-level window to close as a window manager's close box does: a
+// WM_PROTOCOLS client message carrying WM_DELETE_WINDOW, sent to its owner.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+inline xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return result;
+}
+
+inline void RequestClose(xcb_connection_t* c, xcb_window_t window) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = InternAtom(c, "WM_PROTOCOLS");
+  event.data.data32[0] = InternAtom(c, "WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
+}
