@@ -67,7 +67,6 @@ int main(int argc, char* argv[]) {
   presenter.whileOpen = [](const Box& box) {
     printLine(box.kind == BoxKind::Message ? "message" : "error", box.text);
   };
-  SetBoxPresenter(&presenter);
 
   application.Guard([] {
     Application->Initialize();
@@ -83,7 +82,6 @@ int main(int argc, char* argv[]) {
       printLine("display", Form1->Edit1->Text());
     printRegisters(*Form1);
   }
-  SetBoxPresenter(nullptr);
   std::fflush(stdout);
   return 0;
 }

@@ -35,13 +35,8 @@ void Calculator::SetUp() {
     displayWhileOpen.push_back(Display());
     registersWhileOpen.push_back(Regs());
   };
-  SetBoxPresenter(&presenter);
   form = std::make_unique<TForm1>();
   form->DoCreate();
-}
-
-void Calculator::TearDown() {
-  SetBoxPresenter(nullptr);
 }
 
 void Calculator::Press(const Keys& keys) {

@@ -33,7 +33,6 @@ std::string ConvertErrorBox(const std::string& displayText);
 class Calculator : public testing::Test {
 protected:
   void SetUp() override;
-  void TearDown() override;
 
   void Press(const Keys& keys);
   std::string Display() const; // UTF-8

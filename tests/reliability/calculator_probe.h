@@ -170,7 +170,6 @@ public:
     if (!QApplication::instance())
       qt_ = std::make_unique<GuardedApplication>(argc_, const_cast<char**>(argv_.data()));
     application_ = std::make_unique<TApplication>(programName);
-    SetBoxPresenter(&boxes);
     Application->Initialize();
     std::feclearexcept(FE_ALL_EXCEPT);
     control_ = FpControl::Now();
@@ -181,7 +180,6 @@ public:
              Form1->Button14, Form1->Button16};
   }
   ~HeadlessCalculator() {
-    SetBoxPresenter(nullptr);
     delete Form1;
     Form1 = nullptr;
   }

@@ -25,10 +25,6 @@ struct FaultyForm : TestForm {
 
 void BindingTest::init() {
   boxes.boxes.clear();
-  SetBoxPresenter(&boxes);
-}
-void BindingTest::cleanup() {
-  SetBoxPresenter(nullptr);
 }
 
 void BindingTest::clickCallsTheNamedHandlerWithTheSender() {

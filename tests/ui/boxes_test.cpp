@@ -24,10 +24,6 @@ QLabel* textLabel(QMessageBox& box) {
 
 void BoxesTest::init() {
   boxes.boxes.clear();
-  SetBoxPresenter(&boxes);
-}
-void BoxesTest::cleanup() {
-  SetBoxPresenter(nullptr);
 }
 
 void BoxesTest::showMessageKeepsTheTextUnchanged() {

@@ -33,10 +33,8 @@ protected:
 
 void GuardTest::init() {
   boxes.boxes.clear();
-  SetBoxPresenter(&boxes);
 }
 void GuardTest::cleanup() {
-  SetBoxPresenter(nullptr);
   TestForm::creationFailure = nullptr;
 }
 

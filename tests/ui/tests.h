@@ -11,7 +11,6 @@ class BindingTest : public QObject {
   RecordingPresenter boxes;
 private slots:
   void init();
-  void cleanup();
   void clickCallsTheNamedHandlerWithTheSender();
   void creationHandlerRunsAfterConstruction();
   void faultyDescription_data();
@@ -35,7 +34,6 @@ class BoxesTest : public QObject {
   RecordingPresenter boxes;
 private slots:
   void init();
-  void cleanup();
   void showMessageKeepsTheTextUnchanged();
   void errorBoxText_data();
   void errorBoxText();

@@ -60,14 +60,8 @@ class WindowTest : public QObject {
   }
 
 private slots:
-  void initTestCase() {
-    app = std::make_unique<TApplication>("/usr/bin/dentaku");
-    SetBoxPresenter(&boxes);
-  }
-  void cleanupTestCase() {
-    SetBoxPresenter(nullptr);
-    app.reset();
-  }
+  void initTestCase() { app = std::make_unique<TApplication>("/usr/bin/dentaku"); }
+  void cleanupTestCase() { app.reset(); }
   void init() {
     boxes.boxes.clear();
     Application->CreateForm(Form1);

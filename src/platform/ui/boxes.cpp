@@ -37,6 +37,14 @@ std::unique_ptr<QMessageBox> MakeQtBox(const Box& box) {
   return mb;
 }
 
+RecordingPresenter::RecordingPresenter() : replaced_(presenter) {
+  presenter = this;
+}
+
+RecordingPresenter::~RecordingPresenter() {
+  presenter = replaced_;
+}
+
 void RecordingPresenter::Present(const Box& box) {
   boxes.push_back(box);
   if (whileOpen)
@@ -46,10 +54,6 @@ void RecordingPresenter::Present(const Box& box) {
 BoxPresenter& CurrentBoxPresenter() {
   static QtBoxPresenter qtBoxes;
   return presenter ? *presenter : qtBoxes;
-}
-
-void SetBoxPresenter(BoxPresenter* replacement) {
-  presenter = replacement;
 }
 
 void ShowMessage(const AnsiString& text) {

@@ -29,18 +29,28 @@ public:
 
 // Records every box and closes it at once. whileOpen, when set, runs while the
 // box is "open", so a test can look at the window at that moment.
+//
+// A RecordingPresenter is the presenter in force for as long as it lives: it
+// replaces the presenter it finds when it is made and puts that one back when
+// it goes, so recorders nest like the scopes that hold them.
 class RecordingPresenter : public BoxPresenter {
 public:
+  RecordingPresenter();
+  ~RecordingPresenter() override;
+  RecordingPresenter(const RecordingPresenter&) = delete;
+  RecordingPresenter& operator=(const RecordingPresenter&) = delete;
+
   void Present(const Box& box) override;
 
   std::vector<Box> boxes;
   std::function<void(const Box&)> whileOpen;
+
+private:
+  BoxPresenter* replaced_;
 };
 
-// The presenter in force; the modal Qt boxes unless SetBoxPresenter replaced them.
+// The presenter in force: the modal Qt boxes, unless a RecordingPresenter lives.
 BoxPresenter& CurrentBoxPresenter();
-// Replaces the presenter; nullptr puts the modal Qt boxes back. Not owned.
-void SetBoxPresenter(BoxPresenter* presenter);
 
 // The Qt box the window shows for box, ready to exec(): application modal,
 // centred on the screen, titled and worded exactly as box says, the text shown
