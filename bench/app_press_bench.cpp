@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole key press through the same path as a click (TButton::Click: the
 // clicked signal, the application's guard, the handler, the display), on the
 // real TForm1 without a window. Each benchmark holds the calculator in a state
@@ -5,9 +6,9 @@
 // same work.
 //
 //   QT_QPA_PLATFORM=offscreen app_press_bench
-#include "Unit1.h"
-#include "boxes.h"
-#include "tapplication.h"
+#include "app/Unit1.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StrToFloat, FloatToStr and the rounding picture, each beside its standard
 // library counterpart on the same fixed mixed inputs, in the same run:
 //
@@ -6,7 +7,7 @@
 //   FormatFloat "###0.#######"      std::to_chars fixed with 7 decimals
 //
 // Every benchmark converts the whole input set once per iteration.
-#include "conversions.h"
+#include "platform/core/conversions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dentaku-soak: a long run of random key presses, with random display texts
 // typed in between, through the real TForm1 without a window. After every
 // press the registers, the boxes shown and the floating-point state are checked

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time and idle memory of dentaku beside the toolkit's floor (a
 # minimal Qt window with one line edit and 17 buttons, bench/window_floor.cpp),
 # on a virtual display (Xvfb), several runs each, medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // startup-probe <program> [argument...]: starts a window program on the X
 // display in DISPLAY and prints one line,
 //   shown_ms=<from exec to its window being mapped> rss_kib=<resident memory once idle>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Window start-up: the toolkit's floor (a minimal Qt window with one line edit
 # and 17 buttons) and the probe that times a window program from exec to its
 # window being shown and reads its memory once idle. bench/startup.sh runs both

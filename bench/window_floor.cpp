@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor: the least a Qt Widgets program needs to show the same
 // window as dentaku, one line edit and 17 push buttons with the same captions
 // at the same places, and nothing of dentaku's own (no description, no

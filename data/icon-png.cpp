@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the application's icon, drawn as XPM text in dentaku.xpm, as the PNG
 // that the desktop's icon theme takes: icon-png <in.xpm> <out.png>.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole calculator: the input is read as a sequence of key presses and
 // display texts and drives the real TForm1 without a window (see
 // calculator_probe.h). After every press the registers hold values the

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // What the conversion fuzz targets share: how to report a broken property, and
 // how far a number may move on its way through a format and back.
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 #include <cfenv>
 #include <cmath>

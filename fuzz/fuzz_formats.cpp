@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Any finite double (eight bytes of the input at a time): the general format
 // (FloatToStr) and the rounding picture (FormatFloat "###0.#######") write text
 // that StrToFloat reads back, to within what each format keeps.
-#include "conversions.h"
-#include "exceptions.h"
 #include "fuzz_checks.h"
+#include "platform/core/conversions.h"
+#include "platform/core/exceptions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Any bytes read as the display: StrToFloat yields a finite double or throws
 // EConvertError or EOverflow, nothing else. A value it yields, written in the
 // general format and read back, moves by no more than the format's 15
 // significant digits allow, and writing it again gives the same text.
-#include "conversions.h"
-#include "exceptions.h"
 #include "fuzz_checks.h"
+#include "platform/core/conversions.h"
+#include "platform/core/exceptions.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan into
 # build-fuzz, then runs each for a bounded time from its seed corpus
 # (fuzz/corpus/<target>). Fails on the first input that breaks a target; the
@@ -9,12 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-${DENTAKU_FUZZ_SECONDS:-20}}
-build=${DENTAKU_FUZZ_BUILD_DIR:-build-fuzz}
+build=build-fuzz # the fuzz preset's build directory
 targets=(fuzz_strtofloat fuzz_formats fuzz_calculator)
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDENTAKU_FUZZ=ON -DDENTAKU_SANITIZE=ON -DDENTAKU_TESTS=OFF -DDENTAKU_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+cmake --preset fuzz -DDENTAKU_WERROR=ON >/dev/null
+cmake --build --preset fuzz --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds dentaku and starts it. On a fresh Debian 12 machine it first installs
 # what the build needs (scripts/setup-deps.sh).
 #
@@ -11,9 +12,9 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
 
-build=${DENTAKU_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target dentaku
+build=build # the default preset's build directory
+cmake --preset default >/dev/null
+cmake --build --preset default --target dentaku
 program="$build/src/dentaku"
 
 if [ -n "${DISPLAY:-}" ]; then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer
 # (DENTAKU_SANITIZE) into build-asan and runs them all with ctest. Any report
 # fails the run: the sanitizers halt on the first error, and LeakSanitizer runs
@@ -7,13 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${DENTAKU_ASAN_BUILD_DIR:-build-asan}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDENTAKU_SANITIZE=ON -DDENTAKU_TESTS=ON -DDENTAKU_BENCH=OFF >/dev/null
-cmake --build "$build"
+cmake --preset asan -DDENTAKU_WERROR=ON >/dev/null
+cmake --build --preset asan
 
-export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/reliability/lsan.supp}
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --preset asan -j "$(nproc)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages dentaku needs to build, test and run.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds dentaku and runs every test. On a fresh Debian 12 machine it first
 # installs what the build and the tests need.
 #
@@ -12,10 +13,12 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
 
-build=${DENTAKU_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The tests fail on any compiler warning (DENTAKU_WERROR); builds for users do not.
+clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
+cmake --preset default -DDENTAKU_WERROR=ON
+cmake --build --preset default
+ctest --preset default -j "$(nproc)"
+build=build
 
 if [ "${DENTAKU_SKIP_RELIABILITY:-0}" != 1 ]; then
   "$build/bench/dentaku-soak" --presses 50000

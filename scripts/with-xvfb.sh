@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command on a virtual X display of its own: starts Xvfb on a free
 # display number (1024x768, 24-bit), runs the command with DISPLAY set to it,
 # stops Xvfb, and exits with the command's status.

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 // The calculator's keys. The display is the only store of the number being
 // typed: the entry keys build it there, and the operator keys and "＝" read it
 // afresh whenever they need a number. An exception from a conversion or from
 // the arithmetic ends a press where it arises; the application's guard shows
 // it, and whatever the press had stored by then stays stored.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "arithmetic.h"
-#include "boxes.h"
-#include "conversions.h"
-#include "decimal_separator.h"
+#include "platform/core/arithmetic.h"
+#include "platform/core/conversions.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/ui/boxes.h"
 
 #include <string>
 

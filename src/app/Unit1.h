@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // TForm1: the calculator. One window, a display and seventeen keys; the six
 // registers below and the display text are its whole state. The controls come
 // from the window description (Unit1.ui); the handlers are bound to them by name.
 #pragma once
 
-#include "tbutton.h"
-#include "tedit.h"
-#include "tform.h"
+#include "platform/ui/tbutton.h"
+#include "platform/ui/tedit.h"
+#include "platform/ui/tform.h"
 #include "ui_Unit1.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The entry function: builds the application, creates the main window, runs
 // the loop, and returns 0 whatever happens. The program reads nothing of its
 // own from the command line or the environment; Qt is handed argc and argv
 // only because it must be.
-#include "Unit1.h"
-#include "tapplication.h"
+#include "app/Unit1.h"
+#include "platform/ui/tapplication.h"
 
 #include <QCoreApplication>
 

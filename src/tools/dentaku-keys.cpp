@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dentaku-keys: presses the calculator's keys without showing a window.
 //
 //   dentaku-keys [--trace] TOKEN...
@@ -13,10 +14,10 @@
 //
 // The exit status is 0. An unknown token is named on stderr, nothing is
 // pressed, and the exit status is 2.
-#include "Unit1.h"
-#include "boxes.h"
-#include "key_tokens.h"
-#include "tapplication.h"
+#include "app/Unit1.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
+#include "tools/key_tokens.h"
 
 #include <cstdio>
 #include <string_view>

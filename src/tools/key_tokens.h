@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's keys by name: the tokens with which dentaku-keys and the
 // key-sequence tests press them. "0"-"9", ".", "+", "-", "AC", "*" or "×",
 // "/" or "÷", "=" or "＝" press a key through the same path as a click;
@@ -5,7 +6,7 @@
 // it there, changing no register.
 #pragma once
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 
 #include <string_view>
 

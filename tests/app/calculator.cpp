@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "calculator.h"
 
-#include "key_tokens.h"
+#include "tools/key_tokens.h"
 
 Keys operator+(Keys keys, const Keys& more) {
   keys.insert(keys.end(), more.begin(), more.end());

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // A fresh calculator for each test: the real TForm1, created as the
 // application creates it, with its keys pressed by the same tokens that
 // dentaku-keys takes, and every box recorded instead of shown.
 #pragma once
 
-#include "Unit1.h"
-#include "boxes.h"
+#include "app/Unit1.h"
+#include "platform/ui/boxes.h"
 
 #include <gtest/gtest.h>
 

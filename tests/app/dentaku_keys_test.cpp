@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs of the real dentaku-keys binary: its output lines, their order, and its
 // exit status.
 #include <QProcess>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Key sequences on a fresh calculator (display "0", all registers 0): the keys
 // pressed, then the display, the six registers and every box shown on the way.
 // Registers are listed as {EntryMode, PendingOp, Accumulator, NagCount,
 // WarnLevel, PointMode}.
 #include "calculator.h"
 
-#include "decimal_separator.h"
+#include "platform/core/decimal_separator.h"
 
 #include <cctype>
 #include <map>

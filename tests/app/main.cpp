@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The app tests run on Qt's offscreen platform, with one application object
 // for the whole run, as the calculator itself has.
-#include "tapplication.h"
+#include "platform/ui/tapplication.h"
 
 #include <gtest/gtest.h>
 

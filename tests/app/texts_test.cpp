@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the calculator shows are code page 932 bytes: each one is checked
 // byte for byte as it reaches the display or the message box.
 #include "calculator.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // AnsiString: the code page 932 bytes of every text the calculator shows, the
 // conversion to and from UTF-8 at the toolkit's edge, the last-character test
 // and the zero test.
-#include "ansistring.h"
 #include "hex.h"
+#include "platform/core/ansistring.h"
 
 #include <gtest/gtest.h>
 

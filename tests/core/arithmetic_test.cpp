@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The four operations: extended precision rounded to a double, the faults
 // raised at once, silent underflow, and a clean floating-point environment
 // after every fault.
-#include "arithmetic.h"
-#include "conversions.h"
-#include "exceptions.h"
 #include "hex.h"
+#include "platform/core/arithmetic.h"
+#include "platform/core/conversions.h"
+#include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The general format and the rounding picture against a slow path of their
 // own, over many random doubles: the 18-digit decimal comes from the C
 // library's printf (exact, rounded to nearest) instead of std::to_chars, and
 // every later rounding is done on integers instead of digit strings.
-#include "conversions.h"
-#include "exceptions.h"
+#include "platform/core/conversions.h"
+#include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 

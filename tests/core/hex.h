@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Byte-level helpers for the core tests: texts are compared as code page 932
 // bytes, written as spaced hexadecimal ("81 60") so a failure shows the bytes.
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Reading the display as a number: which texts are taken and with what value,
 // which are refused and with which exception and message.
-#include "conversions.h"
-#include "exceptions.h"
 #include "hex.h"
+#include "platform/core/conversions.h"
+#include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 

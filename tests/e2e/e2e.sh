@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the real dentaku on a virtual display, worked as a user works it.
 # Clicks keys at their places with xdotool, reads the display by selecting it
 # all and copying it (xclip reads the clipboard), keeps a screenshot, closes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator without a window, for the reliability checks (the hostile-text
 // table, the soak and the calculator fuzz target): the real TForm1, created by
 // the application object in an offscreen Qt application, its boxes recorded, keys
@@ -20,10 +21,10 @@
 // anything that looks at the flags later would take it for its own.
 #pragma once
 
-#include "Unit1.h"
-#include "boxes.h"
-#include "exceptions.h"
-#include "tapplication.h"
+#include "app/Unit1.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
 
 #include <QApplication>
 

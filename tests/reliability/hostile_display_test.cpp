@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile display texts: whatever the user types or pastes into the display,
 // the next key that reads it ends in a result or in the platform's error box
 // quoting the text as read, and the calculator goes on working afterwards.

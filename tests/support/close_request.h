@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a top-level window to close as a window manager's close box does: a
 // WM_PROTOCOLS client message carrying WM_DELETE_WINDOW, sent to its owner.
 #pragma once

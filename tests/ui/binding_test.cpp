@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Binding by name: the form finds each handler the description names when it
 // is constructed, runs the creation handler after construction, and refuses a
 // description naming anything it does not have.
 #include "tests.h"
 
-#include "boxes.h"
-#include "tapplication.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
 #include "testform.h"
 
 #include <QSignalSpy>

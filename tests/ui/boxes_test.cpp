@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The two boxes: what ShowMessage and the error box show, and the modal Qt box
 // that presents them in the window.
 #include "tests.h"
 
-#include "tapplication.h"
+#include "platform/ui/tapplication.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The one guard: an exception escaping a handler, or any event handler of the
 // program, is shown in the error box after the handler has been abandoned, and
 // the loop goes on with whatever the handler had changed left changed.
 #include "tests.h"
 
-#include "exceptions.h"
-#include "tapplication.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/tapplication.h"
 #include "testform.h"
 
 #include <QEventLoop>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Runs one test class, named as the first argument, under the program's own
 // Qt application (its notify() is part of what is tested).
-#include "tapplication.h"
+#include "platform/ui/tapplication.h"
 #include "tests.h"
 
 #include <QTest>

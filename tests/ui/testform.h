@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // TestForm: a small described window whose handlers record their calls, so the
 // binding and the guard can be watched without the calculator.
 #pragma once
 
-#include "exceptions.h"
-#include "tbutton.h"
-#include "tedit.h"
-#include "tform.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/tbutton.h"
+#include "platform/ui/tedit.h"
+#include "platform/ui/tform.h"
 #include "ui_testform.h"
 
 #include <QByteArray>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The platform's window tests, run one class at a time by main.cpp under the
 // program's own GuardedApplication.
 #pragma once
 
-#include "boxes.h"
+#include "platform/ui/boxes.h"
 
 #include <QObject>
 

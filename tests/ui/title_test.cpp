@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The application title, worked out from the executable's full path.
 #include "tests.h"
 
-#include "tapplication.h"
+#include "platform/ui/tapplication.h"
 
 #include <QTest>
 

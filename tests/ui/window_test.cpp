@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The calculator's window as its description builds it: the values of the
 // window and of its 18 controls, the handler names, the tab order, and how the
 // keyboard and the mouse move the focus and press the keys.
-#include "Unit1.h"
-#include "boxes.h"
-#include "tapplication.h"
+#include "app/Unit1.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,4 +1,5 @@
-#include "ansistring.h"
+// SPDX-License-Identifier: MIT
+#include "platform/core/ansistring.h"
 
 #include <iconv.h>
 

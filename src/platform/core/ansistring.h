@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AnsiString: the text of the calculator, a byte string in code page 932
 // (Shift_JIS as Windows has it). Japanese characters take two bytes; every
 // byte-level fact the calculator relies on (lengths, the zero test, the last

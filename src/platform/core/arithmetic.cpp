@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The four operations in extended precision. Faults are found from the operands
 // and the results, never from traps: no floating-point exception is ever
 // unmasked, and the sticky flags are cleared before a fault is raised, so the
 // next operation starts from a clean environment.
-#include "arithmetic.h"
+#include "platform/core/arithmetic.h"
 
-#include "exceptions.h"
+#include "platform/core/exceptions.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four operations of the calculator: computed in extended precision from two
 // doubles and rounded to a double, with the faults the calculator reports.
 //

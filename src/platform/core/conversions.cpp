@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers to text and back.
 //
 // Reading builds the value the way the display has always been read: the digits
@@ -5,11 +6,11 @@
 // then scaled by a power of ten, then rounded to a double. Writing starts from
 // the nearest 18-significant-digit decimal of the double and rounds that digit
 // string half up, as each format asks.
-#include "conversions.h"
+#include "platform/core/conversions.h"
 
-#include "decimal_separator.h"
-#include "exceptions.h"
-#include "powers_of_ten.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/powers_of_ten.h"
 
 #include <cfenv>
 #include <charconv>

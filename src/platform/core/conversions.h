@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers to text and back, as the display shows them.
 //
 // StrToFloat reads the display: blanks (spaces only), an optional sign, digits
@@ -21,7 +22,7 @@
 // decimal_separator.h) unless one is passed explicitly.
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 // Throws EConvertError (not a number, or beyond the extended range) or
 // EOverflow (beyond the 64-bit range), with the floating-point flags cleared

@@ -1,4 +1,5 @@
-#include "decimal_separator.h"
+// SPDX-License-Identifier: MIT
+#include "platform/core/decimal_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator: one setting for the whole process. It starts as the
 // separator of the user's regional settings (LC_NUMERIC / LANG), "." when those
 // name none or name one that is not a single byte.

@@ -1,4 +1,5 @@
-#include "exceptions.h"
+// SPDX-License-Identifier: MIT
+#include "platform/core/exceptions.h"
 
 EConvertError EConvertError::NotAFloat(const AnsiString& text) {
   static const AnsiString suffix = AnsiString::fromUtf8("' は浮動小数点数ではありません");

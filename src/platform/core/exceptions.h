@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exception family of the platform. Every fault the calculator can meet is
 // one of these; each carries its message as code page 932 text.
 //
@@ -8,7 +9,7 @@
 //              └─ EAbort                 a silent abort: no box at all
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 #include <exception>
 

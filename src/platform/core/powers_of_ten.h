@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The powers of ten in extended precision, 10^0 to 10^4932 (the largest that the
 // extended range holds), each the nearest extended value to the exact power, as
 // the compiler reads the literal. Up to 10^27 they are exact.

@@ -1,7 +1,8 @@
-#include "boxes.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/boxes.h"
 
-#include "exceptions.h"
-#include "tapplication.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/tapplication.h"
 
 #include <QIcon>
 #include <QMessageBox>

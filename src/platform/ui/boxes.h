@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The two boxes the platform shows for the calculator: the message box of
 // ShowMessage and the error box. Both go through one replaceable presenter, so
 // the window shows modal Qt boxes while tests and the headless driver record
 // each box and close it with OK at once.
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 #include <functional>
 #include <memory>

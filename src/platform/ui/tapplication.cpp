@@ -1,8 +1,9 @@
-#include "tapplication.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/tapplication.h"
 
-#include "boxes.h"
-#include "exceptions.h"
-#include "tform.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tform.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // TApplication: the application object. It knows the application title, creates
 // and owns the forms, runs the message loop, and is the one guard that every
 // event handler runs inside: no exception ever crosses Qt's event loop.
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,5 @@
-#include "tbutton.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/tbutton.h"
 
 #include <QKeyEvent>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TButton: a push button. Click() presses it through the same path as a mouse
 // click, so the bound handler runs inside the application's guard.
 //

@@ -1,4 +1,5 @@
-#include "tedit.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/tedit.h"
 
 #include <QFocusEvent>
 

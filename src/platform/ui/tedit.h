@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TEdit: the one-line edit box. Its text is read and written as code page 932;
 // a character code page 932 cannot hold reads as "?".
 //
@@ -9,7 +10,7 @@
 // as it was.
 #pragma once
 
-#include "ansistring.h"
+#include "platform/core/ansistring.h"
 
 #include <QLineEdit>
 

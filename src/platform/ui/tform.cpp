@@ -1,6 +1,7 @@
-#include "tform.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/tform.h"
 
-#include "tapplication.h"
+#include "platform/ui/tapplication.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm: the base of a window described by a Qt Designer file. The form's
 // constructor applies the description (setupUi) and then calls BindEvents(),
 // which completes it:
