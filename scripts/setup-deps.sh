@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
+  librsvg2-bin
   fonts-ipafont-gothic
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev
 )

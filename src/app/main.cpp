@@ -4,6 +4,7 @@
 // own from the command line or the environment; Qt is handed argc and argv
 // only because it must be.
 #include "app/Unit1.h"
+#include "app/icon.h"
 #include "platform/ui/tapplication.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
   GuardedApplication qtApplication(argc, argv);
   TApplication application(QCoreApplication::applicationFilePath().toStdString());
+  application.SetIcon(DentakuIcon());
   application.Guard([] {
     Application->Initialize();
     Application->CreateForm(Form1);

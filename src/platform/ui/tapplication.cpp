@@ -5,9 +5,10 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/tform.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include <cfenv>
 
@@ -61,8 +62,6 @@ TApplication::TApplication(std::string_view executablePath)
   Application = this;
   if (qGuiApp) {
     InstallFontSubstitutes();
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-      QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
   }
 }
 
@@ -74,6 +73,18 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {}
+
+void TApplication::SetIcon(std::span<const IconImage> images) {
+  if (!qGuiApp)
+    return;
+  QIcon icon;
+  for (const IconImage& image : images)
+    icon.addPixmap(
+        QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.size,
+                                  image.size, image.size * 4, QImage::Format_ARGB32_Premultiplied),
+                           Qt::NoFormatConversion));
+  QGuiApplication::setWindowIcon(icon);
+}
 
 void TApplication::AdoptForm(TForm* form) {
   forms_.emplace_back(form);

@@ -9,19 +9,27 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <cstdint>
 #include <exception>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class TForm;
 
+// One size of an icon: size x size pixels, row by row, as 0xAARRGGBB words with
+// premultiplied alpha (QImage::Format_ARGB32_Premultiplied).
+struct IconImage {
+  int size;
+  const std::uint32_t* pixels;
+};
+
 class TApplication {
 public:
   // The title comes from the executable's full path (see TitleFromExecutablePath).
   // With the toolkit running, it also puts in the font substitutes (see
-  // InstallFontSubstitutes) and gives every window the application's icon, the
-  // image in the resource ":/MAINICON" when the executable carries one.
+  // InstallFontSubstitutes).
   explicit TApplication(std::string_view executablePath);
   // Destroys the forms it created that still exist.
   ~TApplication();
@@ -31,6 +39,11 @@ public:
   const AnsiString& Title() const { return title_; }
 
   void Initialize();
+
+  // Gives every window the icon made of these images. The pixels are used as
+  // they are, with no image decoding and so none of the toolkit's image
+  // plugins; they must outlive the application.
+  void SetIcon(std::span<const IconImage> images);
 
   // Creates a form into reference, runs its creation handler, and makes the
   // first form created the main form. If the form's construction throws, the
