@@ -65,20 +65,24 @@ std::string SlowGeneral(double v) {
   while (digits.size() > 1 && digits.back() == '0')
     digits.pop_back();
   const int e = d.exponent + 1; // value = 0.digits × 10^e
+  // Built with append and single characters: GCC 12 at -O3 sees a copy that
+  // may overlap in `"literal" + std::string` and in inserting a C string (a
+  // false -Wrestrict inside libstdc++, GCC bug 105329).
   std::string text;
   if (e > 15 || e < -3) {
     text = digits.substr(0, 1);
     if (digits.size() > 1)
-      text += "." + digits.substr(1);
-    text += "E" + std::to_string(e - 1);
+      text.append(".").append(digits, 1);
+    text.append("E").append(std::to_string(e - 1));
   } else if (e > 0) {
     text = digits;
     if (text.size() < static_cast<std::size_t>(e))
       text.append(static_cast<std::size_t>(e) - text.size(), '0');
     if (text.size() > static_cast<std::size_t>(e))
-      text.insert(static_cast<std::size_t>(e), ".");
+      text.insert(static_cast<std::size_t>(e), 1, '.');
   } else {
-    text = "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+    text = "0.";
+    text.append(static_cast<std::size_t>(-e), '0').append(digits);
   }
   return (v < 0 ? "-" : "") + text;
 }
