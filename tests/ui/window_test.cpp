@@ -6,6 +6,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollArea>
@@ -131,6 +132,39 @@ private slots:
     // Built without the application, the display starts empty.
     TForm1 bare;
     QCOMPARE(bare.Edit1->Text(), AnsiString());
+  }
+
+  // The limit of 32 767 characters holds for typing and pasting; the text a key
+  // writes is never cut, and the user can shorten such a text but not lengthen it.
+  void displayLimitIsTheUsersOnly() {
+    showActive();
+    TEdit* edit = form->Edit1;
+    const QString full(TEdit::UserTextLimit, QChar('1'));
+    edit->setText(full);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_2);
+    QCOMPARE(edit->text(), full); // typing is refused at the limit
+    form->EntryMode = 5;
+    form->Button7->click(); // the key appends its digit
+    QCOMPARE(edit->text(), full + "7");
+    form->Button15->click(); // and the decimal point
+    QCOMPARE(edit->text(), full + "7.");
+    QVERIFY(boxes.boxes.empty());
+
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), full + "7");
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(edit->text(), full + "7"); // shorter, but still above the limit
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(edit->text(), full.left(TEdit::UserTextLimit - 1) + "5");
+    QCOMPARE(edit->cursorPosition(), TEdit::UserTextLimit);
+
+    QApplication::clipboard()->setText("999");
+    edit->home(false);
+    edit->paste(); // a paste is cut at the limit
+    QCOMPARE(edit->text().size(), TEdit::UserTextLimit);
   }
 
   void key_data() {

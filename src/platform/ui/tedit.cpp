@@ -3,14 +3,36 @@
 
 #include <QFocusEvent>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+#include <algorithm>
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(UserTextLimit);
+  connect(this, &QLineEdit::textEdited, this, &TEdit::lowerLimitAfterEdit);
+}
 
 AnsiString TEdit::Text() const {
   return AnsiString::fromUtf8(text().toStdString());
 }
 
+// Qt's length limit cuts whatever text it is given, so it is raised to the
+// length of the program's text before that text goes in.
 void TEdit::SetText(const AnsiString& value) {
-  setText(QString::fromStdString(value.toUtf8()));
+  const QString text = QString::fromStdString(value.toUtf8());
+  const int limit = static_cast<int>(std::max<qsizetype>(UserTextLimit, text.size()));
+  if (maxLength() != limit)
+    setMaxLength(limit);
+  setText(text);
+}
+
+// After the user shortened a text the program made longer than the limit, the
+// limit comes down with it, never below UserTextLimit.
+void TEdit::lowerLimitAfterEdit() {
+  const int limit = static_cast<int>(std::max<qsizetype>(UserTextLimit, text().size()));
+  if (limit >= maxLength())
+    return;
+  const int cursor = cursorPosition();
+  setMaxLength(limit); // puts the text in again, which moves the cursor to the end
+  setCursorPosition(cursor);
 }
 
 void TEdit::focusInEvent(QFocusEvent* e) {

@@ -8,6 +8,10 @@
 // it was clicked with nothing selected, and the window becoming active again
 // after another window (a message box, another program) leaves the selection
 // as it was.
+//
+// The user can type or paste no more than UserTextLimit characters; the text
+// the program sets is never cut, however long. Once the program has set a
+// longer text, the user can shorten it but not lengthen it.
 #pragma once
 
 #include "platform/core/ansistring.h"
@@ -17,6 +21,8 @@
 class TEdit : public QLineEdit {
   Q_OBJECT
 public:
+  static constexpr int UserTextLimit = 32767;
+
   explicit TEdit(QWidget* parent = nullptr);
 
   AnsiString Text() const;
@@ -27,5 +33,7 @@ protected:
   void focusOutEvent(QFocusEvent* e) override;
 
 private:
+  void lowerLimitAfterEdit();
+
   bool focusLeftWithWindow_ = false; // the focus went away only because the window did
 };
