@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds dentaku and starts it. On a fresh Debian 12 machine it first installs
-# what the build needs (scripts/setup-deps.sh).
+# what the build and the program need (scripts/setup-deps.sh run), and without
+# a display what the virtual one needs (scripts/setup-deps.sh headless).
 #
 # With a display (DISPLAY set) the calculator opens there and the script ends
 # when its window is closed. Without one, the calculator starts on a virtual
@@ -10,10 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-deps.sh
+scripts/setup-deps.sh run
+[ -n "${DISPLAY:-}" ] || scripts/setup-deps.sh headless
 
 build=build # the default preset's build directory
-cmake --preset default >/dev/null
+# Only the program: the tests' and benchmarks' libraries are not installed here.
+cmake --preset default -DDENTAKU_TESTS=OFF -DDENTAKU_BENCH=OFF >/dev/null
 cmake --build --preset default --target dentaku
 program="$build/src/dentaku"
 

@@ -1,18 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages dentaku needs to build, test and run.
+# Installs the Debian 12 packages dentaku needs, in one of three sets:
+#   scripts/setup-deps.sh run        to build the program and run it (scripts/run.sh)
+#   scripts/setup-deps.sh headless   to show it on a virtual display and take a screenshot
+#   scripts/setup-deps.sh [test]     everything: the tests, benchmarks, fuzzing and the
+#                                    package checks too (scripts/test.sh)
+# The first two leave out recommended packages: nothing there needs them. The
+# tests get them, as the machines the tests were written on had them.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
-packages=(
+# Building and running.
+run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  librsvg2-bin
+  fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
+)
+
+# A virtual display and a screenshot of the window.
+headless=(
+  xvfb xdotool imagemagick
+)
+
+# On top of both, for the tests.
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  librsvg2-bin
-  fonts-ipafont-gothic
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev
+  dpkg-dev debhelper lintian appstream desktop-file-utils
 )
+
+options=(--no-install-recommends)
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  headless) packages=("${headless[@]}") ;;
+  test) packages=("${run[@]}" "${headless[@]}" "${test[@]}") options=() ;;
+  *)
+    echo "usage: $0 [run|headless|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,4 +53,4 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq "${missing[@]}"
+$sudo apt-get install -y -qq "${options[@]}" "${missing[@]}"

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-deps.sh
+scripts/setup-deps.sh test
 
 # The tests fail on any compiler warning (DENTAKU_WERROR); builds for users do not.
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
