@@ -29,6 +29,7 @@ test=(
   clang libclang-rt-14-dev clang-format
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev
   dpkg-dev debhelper lintian appstream desktop-file-utils
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
 )
 
 options=(--no-install-recommends)

@@ -18,6 +18,7 @@ clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
 cmake --preset default -DDENTAKU_WERROR=ON
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
+scripts/test-windows.sh
 build=build
 
 if [ "${DENTAKU_SKIP_RELIABILITY:-0}" != 1 ]; then

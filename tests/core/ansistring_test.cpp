@@ -141,6 +141,53 @@ TEST_P(ToUtf8, ReplacesInvalidBytesAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(AnsiString, ToUtf8, testing::ValuesIn(kToUtf8));
 
+// Where the two systems' tables differ, each system's own is the reference.
+// glibc's CP932 also takes nine characters one way, to the bytes of their
+// full-width or ASCII look-alikes; Windows' strict conversion refuses them. Windows
+// reads byte 80 as U+0080, where glibc refuses it.
+struct TableDifference {
+  const char* name;
+  std::string from;
+  std::string glibc;
+  std::string windows;
+};
+
+void PrintTo(const TableDifference& d, std::ostream* os) {
+  *os << d.name;
+}
+
+#ifdef _WIN32
+constexpr auto kThisSystem = &TableDifference::windows;
+#else
+constexpr auto kThisSystem = &TableDifference::glibc;
+#endif
+
+const TableDifference kFromUtf8Differences[] = {
+    {"cent sign", "\xC2\xA2", "\x81\x91", "?"},
+    {"pound sign", "\xC2\xA3", "\x81\x92", "?"},
+    {"yen sign", "\xC2\xA5", "\x5C", "?"},
+    {"not sign", "\xC2\xAC", "\x81\xCA", "?"},
+    {"em dash", "\xE2\x80\x94", "\x81\x5C", "?"},
+    {"double vertical line", "\xE2\x80\x96", "\x81\x61", "?"},
+    {"overline", "\xE2\x80\xBE", "\x7E", "?"},
+    {"minus sign", "\xE2\x88\x92", "\x81\x7C", "?"},
+    {"wave dash", "\xE3\x80\x9C", "\x81\x60", "?"},
+};
+
+class FromUtf8TableDifference : public testing::TestWithParam<TableDifference> {};
+
+TEST_P(FromUtf8TableDifference, FollowsTheSystemsTable) {
+  EXPECT_EQ(Hex(AnsiString::fromUtf8(GetParam().from)), Hex(GetParam().*kThisSystem));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsiString, FromUtf8TableDifference,
+                         testing::ValuesIn(kFromUtf8Differences));
+
+TEST(ToUtf8TableDifference, Byte80FollowsTheSystemsTable) {
+  const TableDifference byte80{"byte 80", "\x80", "\xEF\xBF\xBD", "\xC2\x80"};
+  EXPECT_EQ(Hex(AnsiString(byte80.from).toUtf8()), Hex(byte80.*kThisSystem));
+}
+
 // Whether bytes are a sequence of complete UTF-8 characters.
 bool IsUtf8(const std::string& s) {
   for (std::size_t i = 0; i < s.size();) {

@@ -2,6 +2,7 @@
 // The four operations: extended precision rounded to a double, the faults
 // raised at once, silent underflow, and a clean floating-point environment
 // after every fault.
+#include "fenv_traps.h"
 #include "hex.h"
 #include "platform/core/arithmetic.h"
 #include "platform/core/conversions.h"

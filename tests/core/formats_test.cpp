@@ -15,6 +15,10 @@
 #include <limits>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 const AnsiString kPicture("###0.#######");
@@ -142,6 +146,37 @@ TEST_F(DecimalSeparatorSetting, ConversionsFollowIt) {
   EXPECT_EQ(StrToFloat(AnsiString("2.5")), 2.5);
 }
 
+#ifdef _WIN32
+// The user's regional settings (Region, the decimal symbol), changed through
+// the system for the test and put back after it.
+class UserDecimalSymbol : public DecimalSeparatorSetting {
+protected:
+  void SetUp() override {
+    DecimalSeparatorSetting::SetUp();
+    savedLength_ = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, 16);
+    ASSERT_GT(savedLength_, 0);
+  }
+  void TearDown() override {
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_);
+    DecimalSeparatorSetting::TearDown();
+  }
+
+private:
+  wchar_t saved_[16] = {};
+  int savedLength_ = 0;
+};
+
+TEST_F(UserDecimalSymbol, IsTheSeparatorWhenItIsOneAsciiCharacter) {
+  const struct {
+    const wchar_t* symbol;
+    char separator;
+  } cases[] = {{L",", ','}, {L".", '.'}, {L"::", '.'}, {L"\u066B", '.'}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.symbol));
+    EXPECT_EQ(DecimalSeparatorFromLocale(), c.separator) << "case " << (&c - cases);
+  }
+}
+#else
 TEST_F(DecimalSeparatorSetting, IsAFullStopWhereTheRegionalSettingsNameNone) {
   const char* saved = std::getenv("LC_ALL");
   const std::optional<std::string> previous =
@@ -155,5 +190,6 @@ TEST_F(DecimalSeparatorSetting, IsAFullStopWhereTheRegionalSettingsNameNone) {
   else
     unsetenv("LC_ALL");
 }
+#endif
 
 } // namespace

@@ -1,20 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The process-wide setting; where it starts is the system's part
+// (decimal_separator_posix.cpp, decimal_separator_win32.cpp).
 #include "platform/core/decimal_separator.h"
-
-#include <langinfo.h>
-#include <locale.h>
-
-#include <cstring>
-
-char DecimalSeparatorFromLocale() {
-  locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  if (!user)
-    return '.';
-  const char* radix = nl_langinfo_l(RADIXCHAR, user);
-  const char separator = (radix && std::strlen(radix) == 1) ? radix[0] : '.';
-  freelocale(user);
-  return separator;
-}
 
 namespace {
 char& separatorInForce() {

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// AnsiString's conversions through glibc's iconv and its CP932 table.
+#include "platform/core/ansistring.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+// One converter per direction, opened once; iconv_open is far dearer than a
+// conversion of a display-sized text. The calculator has one thread.
+iconv_t converter(const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  return cd;
+}
+
+// How far to step over input that a conversion refuses.
+using SkipRule = std::size_t (*)(const char* at, std::size_t left);
+
+std::size_t oneByte(const char*, std::size_t) {
+  return 1;
+}
+
+std::size_t oneWideCharacter(const char*, std::size_t) {
+  return sizeof(wchar_t);
+}
+
+// The whole offending UTF-8 sequence: its lead byte and the continuation bytes
+// that follow it, as many as the lead byte announces.
+std::size_t oneUtf8Sequence(const char* at, std::size_t left) {
+  const auto lead = static_cast<unsigned char>(*at);
+  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  std::size_t n = 1;
+  while (n < length && n < left && (static_cast<unsigned char>(at[n]) & 0xC0) == 0x80)
+    ++n;
+  return n;
+}
+
+// Converts in with cd, writing replacement for each unit the conversion refuses
+// (a character the target cannot hold, or input that is not valid) and going on
+// after it. No step here writes more than four bytes per input byte.
+std::string convert(iconv_t cd, std::string_view in, std::string_view replacement, SkipRule skip) {
+  std::string out(in.size() * 4 + replacement.size(), '\0');
+  char* src = const_cast<char*>(in.data());
+  std::size_t srcLeft = in.size();
+  char* dst = out.data();
+  std::size_t dstLeft = out.size();
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) {
+    if (errno == E2BIG || dstLeft < replacement.size()) { // not expected; make room
+      const std::size_t written = out.size() - dstLeft;
+      out.resize(out.size() * 2);
+      dst = out.data() + written;
+      dstLeft = out.size() - written;
+      continue;
+    }
+    // EILSEQ (cannot be held, or not valid) or EINVAL (cut short at the end).
+    dst = std::copy(replacement.begin(), replacement.end(), dst);
+    dstLeft -= replacement.size();
+    const std::size_t n = std::min(skip(src, srcLeft), srcLeft);
+    src += n;
+    srcLeft -= n;
+  }
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+// Every conversion goes through glibc's internal code (WCHAR_T, UCS-4) in two
+// single steps. One iconv from UTF-8 straight to CP932 also takes two steps
+// inside, and converts the rest of its buffer again after every refused
+// character: quadratic on a long pasted text full of them.
+std::string_view wide(const wchar_t& c) {
+  return {reinterpret_cast<const char*>(&c), sizeof c};
+}
+
+} // namespace
+
+AnsiString AnsiString::fromUtf8(std::string_view utf8) {
+  static const iconv_t fromUtf8 = converter("WCHAR_T", "UTF-8");
+  static const iconv_t toCp932 = converter("CP932", "WCHAR_T");
+  static const wchar_t question = L'?';
+  const std::string ucs4 = convert(fromUtf8, utf8, wide(question), oneUtf8Sequence);
+  return AnsiString(convert(toCp932, ucs4, "?", oneWideCharacter));
+}
+
+std::string AnsiString::toUtf8() const {
+  static const iconv_t fromCp932 = converter("WCHAR_T", "CP932");
+  static const iconv_t toUtf8 = converter("UTF-8", "WCHAR_T");
+  static const wchar_t replacementCharacter = L'\uFFFD';
+  const std::string ucs4 = convert(fromCp932, bytes_, wide(replacementCharacter), oneByte);
+  return convert(toUtf8, ucs4, "\xEF\xBF\xBD", oneWideCharacter);
+}
