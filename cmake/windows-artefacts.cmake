@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: MIT
+# What the Windows programs carry and ship with: the icon and a version
+# resource in each .exe, the notices of the runtime linked into them, and the
+# zip (build-windows/dentaku-<version>-win64.zip).
+
+# The icon, rendered from the same artwork as on Linux (data/dentaku.svg) at
+# the sizes Explorer, the task bar and the title bar take, and packed into one
+# .ico with ImageMagick.
+find_program(DENTAKU_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(DENTAKU_IMAGEMAGICK NAMES convert-im6.q16 convert-im6 convert REQUIRED)
+set(DENTAKU_ICO ${CMAKE_BINARY_DIR}/dentaku.ico)
+set(svg ${PROJECT_SOURCE_DIR}/data/dentaku.svg)
+set(pngs)
+foreach(size 16 24 32 48 256)
+  set(png ${CMAKE_BINARY_DIR}/ico/${size}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/ico
+    COMMAND ${DENTAKU_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
+    DEPENDS ${svg}
+    VERBATIM)
+  list(APPEND pngs ${png})
+endforeach()
+add_custom_command(
+  OUTPUT ${DENTAKU_ICO}
+  COMMAND ${DENTAKU_IMAGEMAGICK} ${pngs} ${DENTAKU_ICO}
+  DEPENDS ${pngs}
+  COMMENT "Making the Windows icon"
+  VERBATIM)
+add_custom_target(dentaku-ico DEPENDS ${DENTAKU_ICO})
+
+# dentaku_windows_resources(target DESCRIPTION): the icon and the version
+# resource, compiled by windres into the target.
+function(dentaku_windows_resources target description)
+  set(DENTAKU_RC_NAME ${target})
+  set(DENTAKU_RC_FILENAME ${target}.exe)
+  set(DENTAKU_RC_DESCRIPTION ${description})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/dentaku.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${DENTAKU_ICO})
+  add_dependencies(${target} dentaku-ico)
+endfunction()
+
+# The notices of what is linked statically into every .exe: libstdc++ and
+# libgcc (GCC's runtime library exception), and mingw-w64's runtime and
+# winpthreads. The texts are Debian's copyright files of those packages.
+set(DENTAKU_NOTICES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+set(DENTAKU_GCC_COPYRIGHT /usr/share/doc/gcc-mingw-w64-base/copyright
+    CACHE FILEPATH "Copyright file of the mingw-w64 GCC (libstdc++, libgcc)")
+set(DENTAKU_MINGW_COPYRIGHT /usr/share/doc/mingw-w64-x86-64-dev/copyright
+    CACHE FILEPATH "Copyright file of mingw-w64's runtime and winpthreads")
+add_custom_command(
+  OUTPUT ${DENTAKU_NOTICES}
+  COMMAND ${CMAKE_COMMAND} -DGCC=${DENTAKU_GCC_COPYRIGHT} -DMINGW=${DENTAKU_MINGW_COPYRIGHT}
+          -DGPL3=/usr/share/common-licenses/GPL-3 -DOUTPUT=${DENTAKU_NOTICES}
+          -P ${PROJECT_SOURCE_DIR}/cmake/third-party-notices.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/third-party-notices.cmake ${DENTAKU_GCC_COPYRIGHT}
+          ${DENTAKU_MINGW_COPYRIGHT} /usr/share/common-licenses/GPL-3
+  COMMENT "Writing the notices of the linked runtime"
+  VERBATIM)
+
+# dentaku_windows_zip(TARGET...): the zip with the programs, LICENSE and the
+# notices, made with every build.
+function(dentaku_windows_zip)
+  set(zip ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-win64.zip)
+  set(stage ${CMAKE_BINARY_DIR}/zip/dentaku-${PROJECT_VERSION}-win64)
+  set(files)
+  foreach(target IN LISTS ARGN)
+    list(APPEND files $<TARGET_FILE:${target}>)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy ${files} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
+            ${stage}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip}
+            --format=zip dentaku-${PROJECT_VERSION}-win64
+    DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
+    COMMENT "Packing dentaku-${PROJECT_VERSION}-win64.zip"
+    VERBATIM)
+  add_custom_target(dentaku-zip ALL DEPENDS ${zip})
+endfunction()
