@@ -10,6 +10,11 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
 
+# dentaku-keys.exe is compared with the Linux dentaku-keys in build/ (which
+# scripts/test.sh has built by now).
+[ -f build/CMakeCache.txt ] || cmake --preset default -DDENTAKU_WERROR=ON
+timeout 3600 cmake --build --preset default --target dentaku-keys
+
 build=build-windows
 cmake --preset windows -DDENTAKU_WERROR=ON
 timeout 3600 cmake --build --preset windows
@@ -30,6 +35,7 @@ trap stop_wine EXIT
 # open forever. So the server (kept running between programs) and the prefix's
 # services start here first, with every stream on /dev/null.
 timeout 60 wineserver -k >/dev/null 2>&1 || true # one left by a run that was cut short
+mkdir -p "$WINEPREFIX"
 timeout 60 wineserver -p </dev/null >/dev/null 2>&1
 if [ -f "$WINEPREFIX/system.reg" ]; then
   timeout 180 wineboot </dev/null >/dev/null 2>&1
