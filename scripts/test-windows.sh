@@ -45,20 +45,27 @@ else
 fi
 
 # Wine's null graphics driver: windows are made and work, with no display, for
-# every test that shows nothing. The window's face "ＭＳ Ｐゴシック" is Windows'
-# own; Wine's stand-in draws ASCII as boxes, so it is the IPA P Gothic here (the
-# windowed tests take it). regedit reads the .reg as UTF-16.
+# every test that shows nothing (a windowed test names its driver:
+# wine explorer /desktop=NAME,WxH,x11 PROGRAM). The window's face
+# "ＭＳ Ｐゴシック" is Windows' own; Wine's stand-in draws ASCII as boxes, so it
+# is the IPA P Gothic here; and the boxes' and title bars' face, Tahoma, links
+# to it for the Japanese characters it lacks. regedit reads the .reg as UTF-16.
 reg="$build/wine-settings.reg"
+link=$(printf 'ipagp.ttf,IPAPGothic\0\0' | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v |
+  tr -s ' \n' ',' | sed 's/^,//; s/,$//')
 {
   printf '\xff\xfe'
-  iconv -f UTF-8 -t UTF-16LE <<'EOF'
+  iconv -f UTF-8 -t UTF-16LE <<EOF
 Windows Registry Editor Version 5.00
 
-[HKEY_CURRENT_USER\Software\Wine\Drivers]
+[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]
 "Graphics"="null"
 
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
 "ＭＳ Ｐゴシック"="IPAPGothic"
+
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]
+"Tahoma"=hex(7):$link
 EOF
 } >"$reg"
 timeout 60 wine regedit /S "Z:$(pwd -P | tr / '\\')\\${reg//\//\\}" </dev/null >/dev/null 2>&1
