@@ -28,8 +28,8 @@ struct IconImage {
 class TApplication {
 public:
   // The title comes from the executable's full path (see TitleFromExecutablePath).
-  // With the toolkit running, it also puts in the font substitutes (see
-  // InstallFontSubstitutes).
+  // With the toolkit running, it also puts in the font substitutes
+  // (platform/ui/fonts.h).
   explicit TApplication(std::string_view executablePath);
   // Destroys the forms it created that still exist.
   ~TApplication();
@@ -104,9 +104,3 @@ public:
 // The title rule: the file name after the last "/" or "\", cut at its first ".",
 // every character after the first in lower case.
 AnsiString TitleFromExecutablePath(std::string_view path);
-
-// For each Windows face that is not installed ("ＭＳ Ｐゴシック" and its
-// relatives), tells Qt to draw with Debian's face of the same metrics
-// (IPAPGothic for "ＭＳ Ｐゴシック"), then with any other Japanese face of the same
-// kind. Needs a running QGuiApplication.
-void InstallFontSubstitutes();
