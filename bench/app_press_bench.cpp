@@ -5,48 +5,47 @@
 // that the press it measures leaves unchanged, so every iteration does the
 // same work.
 //
-//   QT_QPA_PLATFORM=offscreen app_press_bench
-#include "app/Unit1.h"
-#include "platform/ui/boxes.h"
-#include "platform/ui/tapplication.h"
+//   app_press_bench
+#include "harness/headless_calculator.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+HeadlessCalculator* calculator = nullptr;
 TForm1* form = nullptr;
 
 // "7" starting a new number: the display becomes "7".
 void BM_PressDigit(benchmark::State& state) {
-  form->Button16->Click(); // AC
+  calculator->Press(KeyClear);
   for (auto _ : state) {
     form->EntryMode = 0;
-    form->Button7->Click();
+    calculator->Press(CalculatorKey(7));
   }
-  benchmark::DoNotOptimize(form->Edit1->Text());
+  benchmark::DoNotOptimize(calculator->Display());
 }
 BENCHMARK(BM_PressDigit);
 
 // "+" with "+" pending: reads the display, adds, leaves "+" pending.
 void BM_PressPlusWithPendingOperation(benchmark::State& state) {
-  form->Button16->Click();
-  form->Edit1->SetText("12.5");
+  calculator->Press(KeyClear);
+  calculator->SetDisplay("12.5");
   form->PendingOp = 1;
   for (auto _ : state)
-    form->Button10->Click();
+    calculator->Press(KeyPlus);
   benchmark::DoNotOptimize(form->Accumulator);
 }
 BENCHMARK(BM_PressPlusWithPendingOperation);
 
 // "＝" with "+" pending and 0 in the Accumulator: reads "12.5", shows "12.5".
 void BM_PressEquals(benchmark::State& state) {
-  form->Button16->Click();
-  form->Edit1->SetText("12.5");
+  calculator->Press(KeyClear);
+  calculator->SetDisplay("12.5");
   for (auto _ : state) {
     form->PendingOp = 1;
-    form->Button14->Click();
+    calculator->Press(KeyEquals);
   }
-  benchmark::DoNotOptimize(form->Edit1->Text());
+  benchmark::DoNotOptimize(calculator->Display());
 }
 BENCHMARK(BM_PressEquals);
 
@@ -57,15 +56,12 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
 
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  GuardedApplication qtApplication(argc, argv);
-  TApplication application(argv[0]);
-  RecordingPresenter presenter; // no press measured here shows a box
-  application.CreateForm(form);
+  HeadlessCalculator headless(argv[0]);
+  calculator = &headless;
+  form = &headless.Form();
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  return presenter.boxes.empty() ? 0 : 1;
+  return headless.Boxes().empty() ? 0 : 1; // no press measured here shows a box
 }

@@ -2,14 +2,15 @@
 // dentaku-soak: a long run of random key presses, with random display texts
 // typed in between, through the real TForm1 without a window. After every
 // press the registers, the boxes shown and the floating-point state are checked
-// (calculator_probe.h); at the end it reports presses per second and the
+// (harness/checked_calculator.h); at the end it reports presses per second and the
 // resident memory after the first thousand presses and at the end.
 //
 //   dentaku-soak [--presses N] [--seed S] [--max-growth PERCENT] [--verbose]
 //
 // Exit status 0 when every press passed and memory grew by at most
 // --max-growth percent (default 5) between those two points; 1 otherwise.
-#include "calculator_probe.h"
+#include "harness/bytes.h"
+#include "harness/checked_calculator.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -24,8 +25,6 @@
 #include <string>
 
 namespace {
-
-using namespace probe;
 
 // What the program's live allocations take, apart from the allocator's free
 // lists: tells a leak (grows) from fragmentation (resident grows, this does not).
@@ -42,15 +41,20 @@ long ResidentKiB() {
 
 // Random display texts, from the harmless to the hostile: what the user could
 // type or paste into the display, and what the keys themselves leave there.
+// Puts text into the display as the user's typing or pasting does.
+void Type(CheckedCalculator& c, const QString& text) {
+  c.Form().Edit1->setText(text);
+}
+
 class TextSource {
 public:
   explicit TextSource(std::mt19937_64& random) : random_(random) {}
 
-  void Enter(HeadlessCalculator& c) {
+  void Enter(CheckedCalculator& c) {
     // The longest texts the edit box holds; rare, as every digit typed after
     // one converts the whole display twice.
     if (Pick(50) == 0) {
-      c.Type(Pick(2) ? QString(32767, u'9') : QString(32767, u'あ'));
+      Type(c, Pick(2) ? QString(32767, u'9') : QString(32767, u'あ'));
       return;
     }
     switch (Pick(11)) {
@@ -77,10 +81,10 @@ public:
       break;
     }
     case 5: // Japanese, as the calculator's own texts are
-      c.Type(QString::fromUtf8(Pick(2) ? "このまま5回押すの？" : "0で割れるか(♯｀д´)"));
+      Type(c, QString::fromUtf8(Pick(2) ? "このまま5回押すの？" : "0で割れるか(♯｀д´)"));
       break;
     case 6: // characters code page 932 cannot hold
-      c.Type(QString::fromUtf8("\xF0\x9F\x98\x80한") + QString::number(Pick(100)));
+      Type(c, QString::fromUtf8("\xF0\x9F\x98\x80한") + QString::number(Pick(100)));
       break;
     case 7: // many mantissa digits
       c.SetDisplay(AnsiString(Digits(300 + Pick(200)) + "e-" + std::to_string(Pick(400))));
@@ -132,14 +136,14 @@ private:
 };
 
 // A key, weighted the way a user presses them: mostly digits and operators.
-int RandomKey(std::mt19937_64& random) {
+CalculatorKey RandomKey(std::mt19937_64& random) {
   const unsigned r = static_cast<unsigned>(random() % 100);
   if (r < 45)
-    return static_cast<int>(r % 10); // digits
+    return static_cast<CalculatorKey>(r % 10); // digits
   if (r < 52)
     return KeyPoint;
   if (r < 80)
-    return KeyPlus + static_cast<int>(r % 4); // the four operators
+    return static_cast<CalculatorKey>(KeyPlus + static_cast<int>(r % 4)); // the four operators
   if (r < 95)
     return KeyEquals;
   return KeyClear;
@@ -179,7 +183,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  HeadlessCalculator calculator("dentaku");
+  CheckedCalculator calculator("dentaku");
   std::mt19937_64 random(static_cast<std::uint64_t>(seed));
   TextSource texts(random);
   long warmRss = 0, warmHeap = 0, texts_entered = 0, errorBoxes = 0, messageBoxes = 0;
@@ -191,17 +195,20 @@ int main(int argc, char** argv) {
       texts.Enter(calculator);
       ++texts_entered;
     }
-    const QString before = calculator.RawDisplay();
-    const int key = RandomKey(random);
+    // The display as the edit box holds it, before any conversion: cheap to
+    // keep for a report that is seldom written.
+    const QString before = calculator.Form().Edit1->text();
+    const CalculatorKey key = RandomKey(random);
     calculator.Press(key);
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
       std::fprintf(stderr, "dentaku-soak: press %lld (\"%s\" on display %s, seed %lld): %s\n", n,
-                   KeyLabel(key), Printable(AnsiString::fromUtf8(before.toStdString())).c_str(),
-                   seed, fault.c_str());
+                   std::string(KeyTokens[key].token).c_str(),
+                   Hex(AnsiString::fromUtf8(before.toStdString()), 80).c_str(), seed,
+                   fault.c_str());
       return 1;
     }
-    for (const Box& b : calculator.boxes.boxes)
-      ++(b.kind == BoxKind::Error ? errorBoxes : messageBoxes);
+    for (const ShownBox& shown : calculator.Boxes())
+      ++(shown.box.kind == BoxKind::Error ? errorBoxes : messageBoxes);
     if (n == warmUp) {
       warmRss = ResidentKiB();
       warmHeap = HeapInUseKiB();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The whole calculator: the input is read as a sequence of key presses and
 // display texts and drives the real TForm1 without a window (see
-// calculator_probe.h). After every press the registers hold values the
+// harness/checked_calculator.h). After every press the registers hold values the
 // calculator can have between presses, every box shown is one the calculator or
 // the platform shows (so no exception but the platform's escaped a handler),
 // and no floating-point fault flag or control setting is left changed.
@@ -17,7 +17,8 @@
 //   F4 to FF            press "AC"
 // A length that runs past the end of the input takes what is left.
 // Presses stop once the work budget below is spent.
-#include "calculator_probe.h"
+#include "harness/bytes.h"
+#include "harness/checked_calculator.h"
 
 #include <QString>
 
@@ -30,9 +31,7 @@
 
 namespace {
 
-using namespace probe;
-
-HeadlessCalculator* calculator = nullptr;
+CheckedCalculator* calculator = nullptr;
 
 class Reader {
 public:
@@ -66,12 +65,12 @@ std::string Repeated(const std::string& piece, std::size_t length) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  calculator = new HeadlessCalculator("dentaku");
+  calculator = new CheckedCalculator("dentaku");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  HeadlessCalculator& c = *calculator;
+  CheckedCalculator& c = *calculator;
   c.Restart();
   Reader in(data, size);
   std::string trail; // what was done, for the report of a fault
@@ -83,15 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!in.AtEnd()) {
     const unsigned op = in.Byte();
     if (op < 0xF0 || op >= 0xF4) {
-      const int key = op < 0xF0 ? static_cast<int>(op % KeyCount) : KeyClear;
-      const QString before = c.RawDisplay();
+      const auto key = op < 0xF0 ? static_cast<CalculatorKey>(op % KeyCount) : KeyClear;
+      // The display as the edit box holds it, before any conversion: cheap to
+      // keep for a report that is seldom written.
+      const QString before = c.Form().Edit1->text();
       budget -= std::min<long>(budget, before.size());
       c.Press(key);
-      trail += std::string(" ") + KeyLabel(key);
+      trail += " " + std::string(KeyTokens[key].token);
       if (const std::string fault = c.Fault(); !fault.empty()) {
         std::fprintf(stderr, "\n*** after%s\n*** (display before the last key: '%s')\n*** %s\n",
-                     trail.c_str(),
-                     Printable(AnsiString::fromUtf8(before.toStdString()), 200).c_str(),
+                     trail.c_str(), Hex(AnsiString::fromUtf8(before.toStdString()), 200).c_str(),
                      fault.c_str());
         std::abort();
       }
@@ -104,20 +104,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::size_t lo = in.Byte(), hi = in.Byte();
       const AnsiString text(Repeated(in.Bytes(k), lo + 256 * hi));
       c.SetDisplay(text);
-      trail += " [write " + Printable(text, 40) + "]";
+      trail += " [write " + Hex(text, 40) + "]";
       continue;
     }
     const std::string bytes = in.Bytes(in.Byte());
     if (op == 0xF0) {
       c.SetDisplay(AnsiString(bytes));
-      trail += " [write " + Printable(AnsiString(bytes), 40) + "]";
+      trail += " [write " + Hex(AnsiString(bytes), 40) + "]";
     } else if (op == 0xF1) {
-      c.Type(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
-      trail += " [type " + Printable(AnsiString(bytes), 40) + "]";
+      c.Form().Edit1->setText(
+          QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      trail += " [type " + Hex(AnsiString(bytes), 40) + "]";
     } else {
       c.Form().Edit1->end(false);
       c.Form().Edit1->insert(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
-      trail += " [append " + Printable(AnsiString(bytes), 40) + "]";
+      trail += " [append " + Hex(AnsiString(bytes), 40) + "]";
     }
   }
   return 0;

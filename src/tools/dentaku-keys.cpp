@@ -2,22 +2,22 @@
 // dentaku-keys: presses the calculator's keys without showing a window.
 //
 //   dentaku-keys [--trace] TOKEN...
+//   dentaku-keys --help | --version
 //
-// Builds the real TForm1 on Qt's offscreen platform and presses each TOKEN
-// through the same path as a click (see key_tokens.h for the tokens). Prints,
-// in UTF-8, one line per event in order:
+// Builds the real TForm1 without a display (harness/headless_calculator.h) and
+// presses each TOKEN through the same path as a click (harness/keys.h for the
+// tokens). Prints, in UTF-8, one line per event in order:
 //
 //   message: TEXT    the message box was shown (and closed with OK at once)
 //   error: TEXT      a press ended in an exception; TEXT as the error box shows it
 //   display: TEXT    after every token with --trace, otherwise once at the end
 //   registers: EntryMode=E PendingOp=P Accumulator=A NagCount=N WarnLevel=W PointMode=M
 //
-// The exit status is 0. An unknown token is named on stderr, nothing is
-// pressed, and the exit status is 2.
-#include "app/Unit1.h"
-#include "platform/ui/boxes.h"
-#include "platform/ui/tapplication.h"
-#include "tools/key_tokens.h"
+// The display line shows the display's text as it is; the registers are
+// written as C's "%.17g" in the C locale whatever the user's settings, so a
+// script can read them back anywhere. The exit status is 0. An unknown token is
+// named on stderr, nothing is pressed, and the exit status is 2.
+#include "harness/headless_calculator.h"
 
 #include <cstdio>
 #include <string_view>
@@ -25,18 +25,21 @@
 
 namespace {
 
-constexpr const char* usage = "usage: dentaku-keys [--trace] TOKEN...\n"
-                              "tokens: 0-9 . + - * × / ÷ = ＝ AC text:STRING\n";
+constexpr const char* usage =
+    "usage: dentaku-keys [--trace] TOKEN...\n"
+    "       dentaku-keys --help | --version\n"
+    "Presses the calculator's keys without a window and prints what it shows.\n"
+    "tokens: 0-9 . + - * × / ÷ = ＝ AC text:STRING\n"
+    "output: message: TEXT, error: TEXT, display: TEXT (after every token with\n"
+    "        --trace, else once), then registers: NAME=VALUE...\n";
 
-void printLine(const char* label, const AnsiString& text) {
-  std::printf("%s: %s\n", label, text.toUtf8().c_str());
+void printBoxes(const HeadlessCalculator& calculator, std::size_t& printed) {
+  for (; printed < calculator.Boxes().size(); ++printed)
+    std::printf("%s\n", BoxLine(calculator.Boxes()[printed].box).c_str());
 }
 
-void printRegisters(const TForm1& form) {
-  std::printf("registers: EntryMode=%.17g PendingOp=%.17g Accumulator=%.17g NagCount=%.17g "
-              "WarnLevel=%.17g PointMode=%.17g\n",
-              form.EntryMode, form.PendingOp, form.Accumulator, form.NagCount, form.WarnLevel,
-              form.PointMode);
+void printDisplay(const HeadlessCalculator& calculator) {
+  std::printf("display: %s\n", calculator.Display().toUtf8().c_str());
 }
 
 } // namespace
@@ -44,6 +47,16 @@ void printRegisters(const TForm1& form) {
 int main(int argc, char* argv[]) {
   const char* program = argc > 0 ? argv[0] : "dentaku-keys";
   std::vector<std::string_view> tokens(argv + (argc > 0 ? 1 : 0), argv + argc);
+  for (std::string_view argument : tokens) {
+    if (argument == "--help") {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::printf("dentaku-keys %s\n", DENTAKU_VERSION);
+      return 0;
+    }
+  }
   const bool trace = !tokens.empty() && tokens.front() == "--trace";
   if (trace)
     tokens.erase(tokens.begin());
@@ -55,33 +68,19 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  // No window is ever shown; the offscreen platform needs no display server.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt sees no arguments of ours: it would take some of them for its own options.
-  int qtArgc = 1;
-  char* qtArgv[] = {const_cast<char*>(program), nullptr};
-  GuardedApplication qtApplication(qtArgc, qtArgv);
-  TApplication application(program);
-
-  RecordingPresenter presenter;
-  presenter.whileOpen = [](const Box& box) {
-    printLine(box.kind == BoxKind::Message ? "message" : "error", box.text);
-  };
-
-  application.Guard([] {
-    Application->Initialize();
-    Application->CreateForm(Form1);
-  });
-  if (Form1) {
+  HeadlessCalculator calculator(program);
+  std::size_t printed = 0;
+  printBoxes(calculator, printed);
+  if (calculator.Created()) {
     for (std::string_view token : tokens) {
-      PressToken(*Form1, token);
+      calculator.Press(token);
+      printBoxes(calculator, printed);
       if (trace)
-        printLine("display", Form1->Edit1->Text());
+        printDisplay(calculator);
     }
     if (!trace)
-      printLine("display", Form1->Edit1->Text());
-    printRegisters(*Form1);
+      printDisplay(calculator);
+    std::printf("registers: %s\n", RegistersText(calculator.Regs()).c_str());
   }
   std::fflush(stdout);
   return 0;

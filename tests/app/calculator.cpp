@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "calculator.h"
 
-#include "tools/key_tokens.h"
-
 Keys operator+(Keys keys, const Keys& more) {
   keys.insert(keys.end(), more.begin(), more.end());
   return keys;
 }
 
 void PrintTo(const Registers& r, std::ostream* out) {
-  *out << "{EntryMode " << r.EntryMode << ", PendingOp " << r.PendingOp << ", Accumulator "
-       << r.Accumulator << ", NagCount " << r.NagCount << ", WarnLevel " << r.WarnLevel
-       << ", PointMode " << r.PointMode << "}";
+  *out << "{" << RegistersText(r) << "}";
 }
 
 const std::string Nag = "このまま5回押すの？";
@@ -30,28 +26,18 @@ std::string ConvertErrorBox(const std::string& displayText) {
   return "error: '" + displayText + "' は浮動小数点数ではありません.";
 }
 
-void Calculator::SetUp() {
-  presenter.whileOpen = [this](const Box& box) {
-    boxes.push_back((box.kind == BoxKind::Message ? "message: " : "error: ") + box.text.toUtf8());
-    displayWhileOpen.push_back(Display());
-    registersWhileOpen.push_back(Regs());
-  };
-  form = std::make_unique<TForm1>();
-  form->DoCreate();
-}
-
 void Calculator::Press(const Keys& keys) {
-  for (const std::string& token : keys) {
-    ASSERT_TRUE(IsKnownToken(token)) << token;
-    PressToken(*form, token);
-  }
+  for (const std::string& token : keys)
+    ASSERT_TRUE(calculator.Press(token)) << "unknown token " << token;
 }
 
 std::string Calculator::Display() const {
-  return form->Edit1->Text().toUtf8();
+  return calculator.Display().toUtf8();
 }
 
-Registers Calculator::Regs() const {
-  return {form->EntryMode, form->PendingOp, form->Accumulator,
-          form->NagCount,  form->WarnLevel, form->PointMode};
+std::vector<std::string> Calculator::BoxLines() const {
+  std::vector<std::string> lines;
+  for (const ShownBox& shown : calculator.Boxes())
+    lines.push_back(BoxLine(shown.box));
+  return lines;
 }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A fresh calculator for each test: the real TForm1, created as the
-// application creates it, with its keys pressed by the same tokens that
-// dentaku-keys takes, and every box recorded instead of shown.
+// A fresh calculator for each test (harness/headless_calculator.h), its keys
+// pressed by the same tokens that dentaku-keys takes.
 #pragma once
 
-#include "app/Unit1.h"
-#include "platform/ui/boxes.h"
+#include "harness/headless_calculator.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,10 +14,6 @@
 using Keys = std::vector<std::string>;
 Keys operator+(Keys keys, const Keys& more);
 
-struct Registers {
-  double EntryMode, PendingOp, Accumulator, NagCount, WarnLevel, PointMode;
-  friend bool operator==(const Registers&, const Registers&) = default;
-};
 void PrintTo(const Registers& r, std::ostream* out);
 
 // The texts of the calculator, in UTF-8 (texts_test checks their bytes in
@@ -33,15 +26,10 @@ std::string ConvertErrorBox(const std::string& displayText);
 
 class Calculator : public testing::Test {
 protected:
-  void SetUp() override;
-
   void Press(const Keys& keys);
   std::string Display() const; // UTF-8
-  Registers Regs() const;
+  Registers Regs() const { return calculator.Regs(); }
+  std::vector<std::string> BoxLines() const; // every box, as dentaku-keys prints it
 
-  std::unique_ptr<TForm1> form;
-  RecordingPresenter presenter;
-  std::vector<std::string> boxes;            // every box, as dentaku-keys prints it
-  std::vector<std::string> displayWhileOpen; // the display while each box was open
-  std::vector<Registers> registersWhileOpen;
+  HeadlessCalculator calculator;
 };

@@ -8,7 +8,6 @@
 #include "platform/core/decimal_separator.h"
 
 #include <cctype>
-#include <map>
 #include <sstream>
 
 namespace {
@@ -19,6 +18,7 @@ struct KeyRow {
   std::string display;
   Registers registers;
   std::vector<std::string> boxes = {};
+  char decimalSeparator = '.'; // of the user's regional settings
 };
 
 void PrintTo(const KeyRow& row, std::ostream* out) {
@@ -27,13 +27,11 @@ void PrintTo(const KeyRow& row, std::ostream* out) {
 
 // A test name from the row's description: keys standing alone become words.
 std::string RowName(const testing::TestParamInfo<KeyRow>& info) {
-  static const std::map<std::string, std::string> keyWords = {
-      {"+", "plus"}, {"-", "minus"}, {"×", "times"}, {"÷", "divide"}, {"＝", "equals"}};
   std::istringstream words(info.param.name);
   std::string name;
   for (std::string word; words >> word;) {
-    if (const auto key = keyWords.find(word); key != keyWords.end())
-      word = key->second;
+    if (const auto key = KeyForToken(word))
+      word = KeyTokens[*key].word;
     for (char& c : word)
       if (!std::isalnum(static_cast<unsigned char>(c)))
         c = '_';
@@ -55,10 +53,13 @@ class KeySequence : public Calculator, public testing::WithParamInterface<KeyRow
 
 TEST_P(KeySequence, LeavesDisplayRegistersAndBoxes) {
   const KeyRow& row = GetParam();
+  const char separator = DecimalSeparator();
+  SetDecimalSeparator(row.decimalSeparator);
   Press(row.keys);
+  SetDecimalSeparator(separator);
   EXPECT_EQ(Display(), row.display);
   EXPECT_EQ(Regs(), row.registers);
-  EXPECT_EQ(boxes, row.boxes);
+  EXPECT_EQ(BoxLines(), row.boxes);
 }
 
 const KeyRow numberEntry[] = {
@@ -456,43 +457,25 @@ INSTANTIATE_TEST_SUITE_P(Failures, KeySequence, testing::ValuesIn(failures), Row
 
 // Under regional settings whose decimal separator is ",", the "." key types ","
 // so that the numbers it builds can be read back.
-class KeySequenceUnderComma : public KeySequence {
-protected:
-  void SetUp() override {
-    saved_ = DecimalSeparator();
-    SetDecimalSeparator(',');
-    KeySequence::SetUp();
-  }
-  void TearDown() override {
-    KeySequence::TearDown();
-    SetDecimalSeparator(saved_);
-  }
-
-private:
-  char saved_ = '.';
-};
-
-TEST_P(KeySequenceUnderComma, LeavesDisplayRegistersAndBoxes) {
-  const KeyRow& row = GetParam();
-  Press(row.keys);
-  EXPECT_EQ(Display(), row.display);
-  EXPECT_EQ(Regs(), row.registers);
-  EXPECT_EQ(boxes, row.boxes);
-}
-
 const KeyRow commaSeparator[] = {
-    {"point at start", {"."}, "0,", {5, 0, 0, 0, 0, 5}},
-    {"point inside a number, once", {"1", ".", ".", "5"}, "1,5", {5, 0, 0, 0, 0, 5}},
-    {"the operator reads the number", {"1", ".", "5", "+"}, "1,5", {0, 1, 1.5, 0, 0, 0}},
-    {"equals shows the separator", {"1", ".", "5", "+", "1", "＝"}, "2,5", Fresh},
+    {"point at start", {"."}, "0,", {5, 0, 0, 0, 0, 5}, {}, ','},
+    {"point inside a number, once", {"1", ".", ".", "5"}, "1,5", {5, 0, 0, 0, 0, 5}, {}, ','},
+    {"the operator reads the number", {"1", ".", "5", "+"}, "1,5", {0, 1, 1.5, 0, 0, 0}, {}, ','},
+    {"equals shows the separator", {"1", ".", "5", "+", "1", "＝"}, "2,5", Fresh, {}, ','},
     {"a running difference is read back",
      {"1", ".", "5", "-", "0", ".", "2", "-"},
      "0,2",
-     {0, 2, 1.3, 0, 0, 0}},
-    {"a difference through the picture", {"1", ".", "5", "-", "0", ".", "2", "＝"}, "1,3", Fresh},
+     {0, 2, 1.3, 0, 0, 0},
+     {},
+     ','},
+    {"a difference through the picture",
+     {"1", ".", "5", "-", "0", ".", "2", "＝"},
+     "1,3",
+     Fresh,
+     {},
+     ','},
 };
-INSTANTIATE_TEST_SUITE_P(CommaSeparator, KeySequenceUnderComma, testing::ValuesIn(commaSeparator),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(CommaSeparator, KeySequence, testing::ValuesIn(commaSeparator), RowName);
 
 // The give-up box is modal: while it is open the display and the registers are
 // still those of the fifth nag, whichever of the five keys gave up.
@@ -501,15 +484,14 @@ class GiveUpBoxOpen : public Calculator, public testing::WithParamInterface<std:
 TEST_P(GiveUpBoxOpen, ChangesNothingUntilClosed) {
   Press(FiveNags);
   Press({GetParam()});
-  ASSERT_EQ(boxes, std::vector<std::string>{GiveUpBox});
-  EXPECT_EQ(displayWhileOpen[0], Nag);
-  EXPECT_EQ(registersWhileOpen[0], (Registers{0, 0, 0, 5, 10, 0}));
+  ASSERT_EQ(BoxLines(), std::vector<std::string>{GiveUpBox});
+  EXPECT_EQ(calculator.Boxes()[0].display.toUtf8(), Nag);
+  EXPECT_EQ(calculator.Boxes()[0].registers, (Registers{0, 0, 0, 5, 10, 0}));
   EXPECT_EQ(Display(), "0");
 }
 
 std::string KeyName(const testing::TestParamInfo<std::string>& info) {
-  const char* names[] = {"plus", "minus", "times", "divide", "equals"};
-  return names[info.index];
+  return std::string(KeyTokens[*KeyForToken(info.param)].word);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, GiveUpBoxOpen, testing::Values("+", "-", "×", "÷", "＝"),

@@ -3,16 +3,14 @@
 // byte for byte as it reaches the display or the message box.
 #include "calculator.h"
 
-namespace {
+#include "harness/bytes.h"
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) {
-  return std::string(bytes.begin(), bytes.end());
-}
+namespace {
 
 struct TextRow {
   const char* name;
   Keys keys;
-  std::string bytes;
+  std::string bytes; // in hexadecimal
 };
 
 class CalculatorText : public Calculator, public testing::WithParamInterface<TextRow> {};
@@ -20,49 +18,35 @@ class CalculatorText : public Calculator, public testing::WithParamInterface<Tex
 TEST_P(CalculatorText, IsItsCodePage932Bytes) {
   const TextRow& row = GetParam();
   Press(row.keys);
-  EXPECT_EQ(form->Edit1->Text().bytes(), row.bytes);
+  EXPECT_EQ(Hex(calculator.Display()), row.bytes);
 }
 
 const TextRow texts[] = {
     {"Nag",
      {"6", "÷", "0", "＝", "＝", "＝"},
-     Bytes({0x82, 0xB1, 0x82, 0xCC, 0x82, 0xDC, 0x82, 0xDC, 0x35, 0x89, 0xF1, 0x89, 0x9F, 0x82,
-            0xB7, 0x82, 0xCC, 0x81, 0x48})},
+     "82 B1 82 CC 82 DC 82 DC 35 89 F1 89 9F 82 B7 82 CC 81 48"},
     {"ClearDemand",
      {"6", "÷", "0", "＝", "＝"},
-     Bytes({0x41, 0x4C, 0x4C, 0x20, 0x83, 0x4E, 0x83, 0x8A, 0x83, 0x41, 0x82, 0xB5,
-            0x82, 0xC4, 0x89, 0xBA, 0x82, 0xB3, 0x82, 0xA2, 0x81, 0x49, 0x81, 0x49})},
+     "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 C4 89 BA 82 B3 82 A2 81 49 81 49"},
     {"SternClearDemand",
      {"6", "÷", "0", "＝", "÷"},
-     Bytes({0x41, 0x4C, 0x4C, 0x20, 0x83, 0x4E, 0x83, 0x8A, 0x83, 0x41, 0x82,
-            0xB5, 0x82, 0xEB, 0x82, 0xC1, 0x82, 0xC4, 0x81, 0x49, 0x81, 0x49})},
-    {"ClearRefusal",
-     {"6", "÷", "0", "+"},
-     Bytes({0x83, 0x4E, 0x83, 0x8A, 0x83, 0x41, 0x82, 0xB5, 0x82, 0xDC, 0x82, 0xB7})},
-    {"DivideRefusal", {"6", "÷", "0", "＝"}, Bytes({0x30, 0x82, 0xC5, 0x8A, 0x84, 0x82, 0xEA,
-                                                    0x82, 0xE9, 0x82, 0xA9, 0x28, 0x81, 0xF2,
-                                                    0x81, 0x4D, 0x84, 0x74, 0x81, 0x4C, 0x29})},
+     "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 EB 82 C1 82 C4 81 49 81 49"},
+    {"ClearRefusal", {"6", "÷", "0", "+"}, "83 4E 83 8A 83 41 82 B5 82 DC 82 B7"},
+    {"DivideRefusal",
+     {"6", "÷", "0", "＝"},
+     "30 82 C5 8A 84 82 EA 82 E9 82 A9 28 81 F2 81 4D 84 74 81 4C 29"},
 };
 INSTANTIATE_TEST_SUITE_P(Display, CalculatorText, testing::ValuesIn(texts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CalculatorTextLengths, AreThoseOfCodePage932) {
-  const std::size_t lengths[] = {19, 24, 22, 12, 21};
-  for (std::size_t i = 0; i < std::size(texts); ++i)
-    EXPECT_EQ(texts[i].bytes.size(), lengths[i]) << texts[i].name;
-}
-
 TEST_F(Calculator, GiveUpMessageIsItsCodePage932Bytes) {
   Press({"6", "÷", "0", "＝", "＝", "＝", "＝", "＝", "＝", "＝", "＝"});
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].kind, BoxKind::Message);
-  const std::string expected =
-      Bytes({0x28, 0x81, 0x4B, 0x84, 0x74, 0x81, 0x4B, 0x29, 0x82, 0x99, 0x2D, 0x81, 0x60,
-             0x81, 0x40, 0x82, 0xB5, 0x82, 0xE1, 0x81, 0x5B, 0x82, 0xCB, 0x81, 0x5B, 0x82,
-             0xC8, 0x81, 0x5B, 0x81, 0x40, 0x41, 0x4C, 0x4C, 0x83, 0x4E, 0x83, 0x8A, 0x83,
-             0x41, 0x82, 0xB5, 0x82, 0xC4, 0x82, 0xE2, 0x82, 0xE9, 0x82, 0xE6});
-  EXPECT_EQ(expected.size(), 50u);
-  EXPECT_EQ(presenter.boxes[0].text.bytes(), expected);
+  ASSERT_EQ(calculator.Boxes().size(), 1u);
+  const Box& box = calculator.Boxes()[0].box;
+  EXPECT_EQ(box.kind, BoxKind::Message);
+  EXPECT_EQ(Hex(box.text),
+            "28 81 4B 84 74 81 4B 29 82 99 2D 81 60 81 40 82 B5 82 E1 81 5B 82 CB 81 5B 82 C8 "
+            "81 5B 81 40 41 4C 4C 83 4E 83 8A 83 41 82 B5 82 C4 82 E2 82 E9 82 E6");
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 // Each row: "1", "+", then the text goes into the display (as the program
 // writes code page 932 bytes, or as the user types Unicode into the edit box),
 // then "＝".
-#include "calculator_probe.h"
+#include "harness/bytes.h"
+#include "harness/checked_calculator.h"
+#include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,7 @@
 
 namespace {
 
-using probe::HeadlessCalculator;
-using namespace probe;
-
-HeadlessCalculator* calculator = nullptr;
+CheckedCalculator* calculator = nullptr;
 
 enum class Outcome { Result, ConvertError, Overflow };
 
@@ -127,35 +126,34 @@ class HostileDisplay : public ::testing::TestWithParam<Row> {};
 
 TEST_P(HostileDisplay, EndsInResultOrQuotedErrorAndTheCalculatorGoesOn) {
   const Row& row = GetParam();
-  HeadlessCalculator& c = *calculator;
+  CheckedCalculator& c = *calculator;
   c.Restart();
   c.Press({1, KeyPlus});
   if (row.typed)
-    c.Type(*row.typed);
+    c.Form().Edit1->setText(*row.typed); // as the user types
   else
     c.SetDisplay(AnsiString(row.bytes));
   const AnsiString read = c.Display();
   if (row.read) {
-    EXPECT_EQ(Printable(read), Printable(AnsiString(*row.read)));
+    EXPECT_TRUE(read == AnsiString(*row.read)) << Hex(read, 80);
   }
 
   c.Press(KeyEquals);
   EXPECT_EQ(c.Fault(), "");
   switch (row.outcome) {
   case Outcome::Result:
-    EXPECT_TRUE(c.boxes.boxes.empty());
-    EXPECT_EQ(Printable(c.Display()), row.result);
+    EXPECT_TRUE(c.Boxes().empty());
+    EXPECT_EQ(c.Display().bytes(), row.result);
     break;
   case Outcome::ConvertError:
   case Outcome::Overflow: {
     const AnsiString message = row.outcome == Outcome::ConvertError
                                    ? EConvertError::NotAFloat(read).Message()
                                    : EOverflow().Message();
-    ASSERT_EQ(c.boxes.boxes.size(), 1u);
-    EXPECT_EQ(c.boxes.boxes[0].kind, BoxKind::Error);
-    EXPECT_TRUE(c.boxes.boxes[0].text == ErrorBoxText(message))
-        << Printable(c.boxes.boxes[0].text, 200) << "\nexpected "
-        << Printable(ErrorBoxText(message), 200);
+    ASSERT_EQ(c.Boxes().size(), 1u);
+    EXPECT_EQ(c.Boxes()[0].box.kind, BoxKind::Error);
+    EXPECT_TRUE(c.Boxes()[0].box.text == ErrorBoxText(message))
+        << Hex(c.Boxes()[0].box.text, 200) << "\nexpected " << Hex(ErrorBoxText(message), 200);
     // The failed "＝" changed nothing: the text stays, "+" stays pending.
     EXPECT_TRUE(c.Display() == read);
     EXPECT_EQ(c.Form().PendingOp, 1);
@@ -164,11 +162,11 @@ TEST_P(HostileDisplay, EndsInResultOrQuotedErrorAndTheCalculatorGoesOn) {
   }
 
   for (int key : {int(KeyClear), 1, int(KeyPlus), 2, int(KeyEquals)}) {
-    c.Press(key);
-    EXPECT_EQ(c.Fault(), "") << "after " << KeyLabel(key);
+    c.Press(static_cast<CalculatorKey>(key));
+    EXPECT_EQ(c.Fault(), "") << "after " << KeyTokens[key].token;
   }
-  EXPECT_EQ(Printable(c.Display()), "3");
-  EXPECT_TRUE(c.boxes.boxes.empty());
+  EXPECT_EQ(c.Display().bytes(), "3");
+  EXPECT_TRUE(c.Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileDisplay, ::testing::ValuesIn(Rows()),
@@ -178,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, HostileDisplay, ::testing::ValuesIn(Rows()),
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  HeadlessCalculator headless("dentaku");
-  calculator = &headless;
+  CheckedCalculator checked("dentaku");
+  calculator = &checked;
   return RUN_ALL_TESTS();
 }

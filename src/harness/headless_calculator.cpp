@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "harness/headless_calculator.h"
+
+#include <charconv>
+
+std::string RegistersText(const Registers& r) {
+  const struct {
+    const char* name;
+    double value;
+  } fields[] = {{"EntryMode", r.EntryMode},     {"PendingOp", r.PendingOp},
+                {"Accumulator", r.Accumulator}, {"NagCount", r.NagCount},
+                {"WarnLevel", r.WarnLevel},     {"PointMode", r.PointMode}};
+  std::string text;
+  for (const auto& field : fields) {
+    // std::to_chars writes as printf does in the C locale, never the user's.
+    char value[32];
+    const auto end =
+        std::to_chars(value, value + sizeof value, field.value, std::chars_format::general, 17);
+    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" + std::string(value, end.ptr);
+  }
+  return text;
+}
+
+std::string BoxLine(const Box& box) {
+  return (box.kind == BoxKind::Message ? "message: " : "error: ") + box.text.toUtf8();
+}
+
+HeadlessCalculator::HeadlessCalculator(std::string_view programPath)
+    : toolkit_(programPath), application_(programPath) {
+  presenter_.whileOpen = [this](const Box& box) {
+    boxes_.push_back({box, Form1 ? Display() : AnsiString(), Form1 ? Regs() : Registers{}});
+  };
+  application_.Guard([this] {
+    application_.Initialize();
+    application_.CreateForm(Form1);
+  });
+}
+
+HeadlessCalculator::~HeadlessCalculator() {
+  delete Form1;
+  Form1 = nullptr;
+}
+
+void HeadlessCalculator::Press(CalculatorKey key) {
+  (Form1->*KeyTokens[key].button)->Click();
+}
+
+bool HeadlessCalculator::Press(std::string_view token) {
+  if (token.starts_with(TextTokenPrefix)) {
+    SetDisplay(AnsiString::fromUtf8(token.substr(TextTokenPrefix.size())));
+    return true;
+  }
+  const std::optional<CalculatorKey> key = KeyForToken(token);
+  if (key)
+    Press(*key);
+  return key.has_value();
+}
+
+AnsiString HeadlessCalculator::Display() const {
+  return Form1->Edit1->Text();
+}
+
+void HeadlessCalculator::SetDisplay(const AnsiString& text) {
+  Form1->Edit1->SetText(text);
+}
+
+Registers HeadlessCalculator::Regs() const {
+  const TForm1& f = *Form1;
+  return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};
+}
+
+void HeadlessCalculator::ForgetBoxes() {
+  boxes_.clear();
+  presenter_.boxes.clear();
+}
+
+void HeadlessCalculator::Restart() {
+  TForm1& f = *Form1;
+  f.EntryMode = f.PendingOp = f.Accumulator = f.NagCount = f.WarnLevel = f.PointMode = 0;
+  f.DoCreate();
+  ForgetBoxes();
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The calculator without a window: the real TForm1, created by the application
+// object as the program creates it, with every box recorded and closed with OK
+// at once instead of shown. Keys are pressed through TButton::Click(), so every
+// press runs inside the application's guard exactly as a mouse click does.
+//
+// It uses only the platform's window classes and the recording box presenter;
+// starting the toolkit without a display is the one part each UI backend
+// supplies (HeadlessToolkit).
+#pragma once
+
+#include "app/Unit1.h"
+#include "harness/keys.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The toolkit of the process, started without a display for as long as this
+// object lives; nothing when the toolkit is already running. Make one in main()
+// to keep the toolkit for a whole run of several calculators.
+class HeadlessToolkit {
+public:
+  explicit HeadlessToolkit(std::string_view programPath = "dentaku");
+  ~HeadlessToolkit();
+  HeadlessToolkit(const HeadlessToolkit&) = delete;
+  HeadlessToolkit& operator=(const HeadlessToolkit&) = delete;
+
+private:
+  struct Running;
+  std::unique_ptr<Running> running_;
+};
+
+// The six registers, as TForm1 holds them.
+struct Registers {
+  double EntryMode, PendingOp, Accumulator, NagCount, WarnLevel, PointMode;
+  friend bool operator==(const Registers&, const Registers&) = default;
+};
+
+// "EntryMode=E PendingOp=P Accumulator=A NagCount=N WarnLevel=W PointMode=M",
+// each value as C's "%.17g" writes it in the C locale, whatever the user's.
+std::string RegistersText(const Registers& registers);
+
+// A box as it was shown, with the calculator as it was while the box was open.
+struct ShownBox {
+  Box box;
+  AnsiString display;
+  Registers registers;
+};
+
+// "message: TEXT" or "error: TEXT", the text in UTF-8.
+std::string BoxLine(const Box& box);
+
+class HeadlessCalculator {
+public:
+  // The application's title comes from programPath, as the program's from its
+  // executable. The form is created inside the guard: should that fail, the
+  // error box is recorded and Created() is false.
+  explicit HeadlessCalculator(std::string_view programPath = "dentaku");
+  ~HeadlessCalculator();
+  HeadlessCalculator(const HeadlessCalculator&) = delete;
+  HeadlessCalculator& operator=(const HeadlessCalculator&) = delete;
+
+  bool Created() const { return Form1 != nullptr; }
+  TForm1& Form() const { return *Form1; }
+
+  void Press(CalculatorKey key);
+  // A token of keys.h; false, and nothing pressed, for an unknown one.
+  bool Press(std::string_view token);
+
+  AnsiString Display() const;
+  // Writes the display as the program does (code page 932 bytes).
+  void SetDisplay(const AnsiString& text);
+  Registers Regs() const;
+
+  // Every box shown since the calculator was made, restarted or told to forget.
+  const std::vector<ShownBox>& Boxes() const { return boxes_; }
+  void ForgetBoxes();
+
+  // Puts the calculator back as a new window finds it: all registers 0, then
+  // the creation handler; the boxes are forgotten.
+  void Restart();
+
+private:
+  HeadlessToolkit toolkit_;
+  TApplication application_;
+  RecordingPresenter presenter_;
+  std::vector<ShownBox> boxes_;
+};

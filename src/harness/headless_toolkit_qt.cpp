@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The Qt backend's headless toolkit: the program's own guarded Qt application
+// on the offscreen platform, which needs no display server. Qt sees no
+// arguments of the caller's: it would take some of them for its own options.
+#include "harness/headless_calculator.h"
+
+#include <QApplication>
+
+#include <string>
+
+struct HeadlessToolkit::Running {
+  explicit Running(std::string_view programPath) : program(programPath) {}
+  std::string program;
+  int argc = 1;
+  char* argv[2] = {program.data(), nullptr};
+  GuardedApplication application{argc, argv};
+};
+
+HeadlessToolkit::HeadlessToolkit(std::string_view programPath) {
+  if (QCoreApplication::instance())
+    return;
+  // Headless whatever the environment says: the harness never shows a window.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  running_ = std::make_unique<Running>(programPath);
+}
+
+HeadlessToolkit::~HeadlessToolkit() = default;
