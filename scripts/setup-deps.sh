@@ -29,6 +29,7 @@ test=(
   clang libclang-rt-14-dev clang-format
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev
   dpkg-dev debhelper lintian appstream desktop-file-utils
+  locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
 )
 
@@ -47,11 +48,20 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "dentaku: installing ${missing[*]}" >&2
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq "${options[@]}" "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "dentaku: installing ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${options[@]}" "${missing[@]}"
+fi
+
+# The tests run dentaku-keys under a locale whose decimal separator is ",".
+if [ "${1:-test}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "dentaku: generating the locale de_DE.UTF-8" >&2
+  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+fi

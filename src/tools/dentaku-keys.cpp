@@ -18,8 +18,10 @@
 // script can read them back anywhere. The exit status is 0. An unknown token is
 // named on stderr, nothing is pressed, and the exit status is 2.
 #include "harness/headless_calculator.h"
+#include "tools/console.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,8 +47,11 @@ void printDisplay(const HeadlessCalculator& calculator) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-  const char* program = argc > 0 ? argv[0] : "dentaku-keys";
-  std::vector<std::string_view> tokens(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  WriteStdoutAsBytes();
+  const std::string program = arguments.empty() ? "dentaku-keys" : arguments.front();
+  std::vector<std::string_view> tokens(arguments.begin() + (arguments.empty() ? 0 : 1),
+                                       arguments.end());
   for (std::string_view argument : tokens) {
     if (argument == "--help") {
       std::fputs(usage, stdout);

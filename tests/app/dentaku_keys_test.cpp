@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Runs of the real dentaku-keys binary: its output lines, their order, and its
-// exit status.
+// exit status, in the C locale and under one whose decimal separator is ",".
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <locale.h>
 
 #include <string>
 
@@ -15,8 +18,11 @@ struct DriverRun {
   std::string err;
 };
 
-DriverRun DentakuKeys(const QStringList& arguments) {
+DriverRun DentakuKeys(const QStringList& arguments, const char* locale = "C.UTF-8") {
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", locale);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(DENTAKU_KEYS), arguments);
   EXPECT_TRUE(process.waitForFinished(30000)) << "dentaku-keys did not finish";
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -31,10 +37,29 @@ QStringList Tokens(const std::string& spaceSeparated) {
 const std::string ZeroRegisters =
     "registers: EntryMode=0 PendingOp=0 Accumulator=0 NagCount=0 WarnLevel=0 PointMode=0\n";
 
+const std::string Usage =
+    "usage: dentaku-keys [--trace] TOKEN...\n"
+    "       dentaku-keys --help | --version\n"
+    "Presses the calculator's keys without a window and prints what it shows.\n"
+    "tokens: 0-9 . + - * × / ÷ = ＝ AC text:STRING\n"
+    "output: message: TEXT, error: TEXT, display: TEXT (after every token with\n"
+    "        --trace, else once), then registers: NAME=VALUE...\n";
+
+// The regional settings the comma rows run under (scripts/setup-deps.sh makes them).
+constexpr const char* CommaLocale = "de_DE.UTF-8";
+
+bool IsInstalled(const char* locale) {
+  const locale_t l = newlocale(LC_ALL_MASK, locale, static_cast<locale_t>(nullptr));
+  if (l)
+    freelocale(l);
+  return l != nullptr;
+}
+
 struct DriverRow {
   const char* name;
   QStringList arguments;
   std::string out;
+  const char* locale = "C.UTF-8";
 };
 
 void PrintTo(const DriverRow& row, std::ostream* out) {
@@ -44,7 +69,9 @@ void PrintTo(const DriverRow& row, std::ostream* out) {
 class DentakuKeysRun : public testing::TestWithParam<DriverRow> {};
 
 TEST_P(DentakuKeysRun, PrintsItsLinesAndExitsWith0) {
-  const DriverRun run = DentakuKeys(GetParam().arguments);
+  if (!IsInstalled(GetParam().locale))
+    GTEST_SKIP() << GetParam().locale << " is not installed (scripts/setup-deps.sh makes it)";
+  const DriverRun run = DentakuKeys(GetParam().arguments, GetParam().locale);
   EXPECT_EQ(run.out, GetParam().out);
   EXPECT_EQ(run.exitCode, 0);
 }
@@ -79,6 +106,19 @@ const DriverRow runs[] = {
      "message: (゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ\n"
      "display: 0\n"
      "registers: EntryMode=0 PendingOp=3 Accumulator=0 NagCount=0 WarnLevel=0 PointMode=0\n"},
+    // Under a decimal comma the display shows the user's separator as it is,
+    // and the registers stay in the C locale's "%.17g".
+    {"CommaDisplayCLocaleRegisters", Tokens("text:1271,62 +"),
+     "display: 1271,62\nregisters: EntryMode=0 PendingOp=1 Accumulator=1271.6199999999999 "
+     "NagCount=0 WarnLevel=0 PointMode=0\n",
+     CommaLocale},
+    {"CommaTypedByThePointKey", Tokens("--trace . 5 + 1 ="),
+     "display: 0,\ndisplay: 0,5\ndisplay: 0,5\ndisplay: 1\ndisplay: 1,5\n" + ZeroRegisters,
+     CommaLocale},
+    // --help and --version stand for themselves wherever they come, and press nothing.
+    {"Help", Tokens("--help"), Usage},
+    {"HelpAfterTokens", Tokens("1 + --help"), Usage},
+    {"Version", Tokens("--version"), "dentaku-keys " DENTAKU_VERSION "\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Contract, DentakuKeysRun, testing::ValuesIn(runs),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -88,6 +128,7 @@ TEST(DentakuKeysUnknownToken, IsNamedAndNothingIsPressed) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("'foo'"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(Usage), std::string::npos) << run.err;
 }
 
 } // namespace
