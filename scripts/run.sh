@@ -25,15 +25,5 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 screenshot="$(pwd)/$build/screenshot.png"
-export program screenshot
-scripts/with-xvfb.sh bash -c '
-  set -euo pipefail
-  QT_QPA_PLATFORM=xcb "$program" &
-  pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
-  sleep 1 # let it paint
-  import -window "$window" "$screenshot"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-'
+scripts/with-xvfb.sh scripts/screenshot.sh "$program" "$screenshot" >/dev/null
 echo "No display here: dentaku ran on a virtual one. Screenshot of its window: $screenshot"

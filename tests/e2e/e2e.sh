@@ -8,14 +8,10 @@
 set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
-export QT_QPA_PLATFORM=xcb # the tests' default is offscreen
+. "$(dirname "$0")/../../scripts/screenshot.sh"
 
-"$program" >"$artefacts/e2e-dentaku.log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-[ -n "$window" ] || { echo "FAIL: no window named Form1"; exit 1; }
+start_window "$program" "$artefacts/e2e-dentaku.log" || { echo "FAIL: no window named Form1"; exit 1; }
+window=$window_id pid=$window_pid
 sleep 0.5
 
 failures=0
@@ -71,7 +67,7 @@ press 2 + 3 ＝
 check "2 + 3 ＝" "5" "$(display_settled 5)"
 press 6 ÷ 0 ＝
 check "6 ÷ 0 ＝" "0で割れるか(♯｀д´)" "$(display_settled "0で割れるか(♯｀д´)")"
-import -window "$window" "$artefacts/e2e-screenshot.png"
+screenshot_window "$artefacts/e2e-screenshot.png"
 echo "screenshot: $artefacts/e2e-screenshot.png"
 
 # On a heavily loaded machine Xvfb without a window manager has been seen to
@@ -86,6 +82,7 @@ for _ in 1 2 3 4 5 6 7 8; do
 done
 if ! kill -0 "$pid" 2>/dev/null; then
   wait "$pid" || status=$?
+  window_pid="" # ended and waited for
 else
   status="still running"
   import -window root "$artefacts/e2e-not-closed.png" || true
