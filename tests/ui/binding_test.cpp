@@ -2,16 +2,26 @@
 // Binding by name: the form finds each handler the description names when it
 // is constructed, runs the creation handler after construction, and refuses a
 // description naming anything it does not have.
-#include "tests.h"
-
 #include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
+#include "test_main.h"
 #include "testform.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
+
+class BindingTest : public QObject {
+  Q_OBJECT
+  RecordingPresenter presenter;
+private slots:
+  void init();
+  void clickCallsTheNamedHandlerWithTheSender();
+  void creationHandlerRunsAfterConstruction();
+  void faultyDescription_data();
+  void faultyDescription();
+};
 
 namespace {
 
@@ -25,7 +35,7 @@ struct FaultyForm : TestForm {
 } // namespace
 
 void BindingTest::init() {
-  boxes.boxes.clear();
+  presenter.boxes.clear();
 }
 
 void BindingTest::clickCallsTheNamedHandlerWithTheSender() {
@@ -97,8 +107,11 @@ void BindingTest::faultyDescription() {
   QVERIFY(!shown);
   QCOMPARE(form, nullptr);
   QCOMPARE(app.MainForm(), nullptr);
-  QCOMPARE(boxes.boxes.size(), std::size_t(1));
-  QCOMPARE(boxes.boxes[0].kind, BoxKind::Error);
-  QCOMPARE(boxes.boxes[0].title, AnsiString("test"));
-  QVERIFY(QString::fromStdString(boxes.boxes[0].text.toUtf8()).contains(named));
+  QCOMPARE(presenter.boxes.size(), std::size_t(1));
+  QCOMPARE(presenter.boxes[0].kind, BoxKind::Error);
+  QCOMPARE(presenter.boxes[0].title, AnsiString("test"));
+  QVERIFY(QString::fromStdString(presenter.boxes[0].text.toUtf8()).contains(named));
 }
+
+DENTAKU_TEST_MAIN(BindingTest)
+#include "binding_test.moc"

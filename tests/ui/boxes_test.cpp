@@ -1,15 +1,30 @@
 // SPDX-License-Identifier: MIT
 // The two boxes: what ShowMessage and the error box show, and the modal Qt box
 // that presents them in the window.
-#include "tests.h"
-
+#include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+class BoxesTest : public QObject {
+  Q_OBJECT
+  RecordingPresenter presenter;
+private slots:
+  void init();
+  void showMessageKeepsTheTextUnchanged();
+  void errorBoxText_data();
+  void errorBoxText();
+  void qtBoxConfiguration_data();
+  void qtBoxConfiguration();
+  void qtBoxClosesOnEveryWay_data();
+  void qtBoxClosesOnEveryWay();
+  void longTextWrapsAtHalfTheScreen();
+};
 
 namespace {
 
@@ -24,7 +39,7 @@ QLabel* textLabel(QMessageBox& box) {
 } // namespace
 
 void BoxesTest::init() {
-  boxes.boxes.clear();
+  presenter.boxes.clear();
 }
 
 void BoxesTest::showMessageKeepsTheTextUnchanged() {
@@ -33,11 +48,11 @@ void BoxesTest::showMessageKeepsTheTextUnchanged() {
       AnsiString::fromUtf8("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ");
   ShowMessage(giveUp);
   ShowMessage("");
-  QCOMPARE(boxes.boxes.size(), std::size_t(2));
-  QCOMPARE(boxes.boxes[0].kind, BoxKind::Message);
-  QCOMPARE(boxes.boxes[0].title, AnsiString("Dentaku"));
-  QCOMPARE(boxes.boxes[0].text, giveUp);
-  QCOMPARE(boxes.boxes[1].text, AnsiString(""));
+  QCOMPARE(presenter.boxes.size(), std::size_t(2));
+  QCOMPARE(presenter.boxes[0].kind, BoxKind::Message);
+  QCOMPARE(presenter.boxes[0].title, AnsiString("Dentaku"));
+  QCOMPARE(presenter.boxes[0].text, giveUp);
+  QCOMPARE(presenter.boxes[1].text, AnsiString(""));
 }
 
 void BoxesTest::errorBoxText_data() {
@@ -61,10 +76,10 @@ void BoxesTest::errorBoxText() {
   QFETCH(QByteArray, shown);
   TApplication app("/usr/bin/dentaku");
   ShowErrorBox(AnsiString::fromUtf8(message.toStdString()));
-  QCOMPARE(boxes.boxes.size(), std::size_t(1));
-  QCOMPARE(boxes.boxes[0].kind, BoxKind::Error);
-  QCOMPARE(boxes.boxes[0].title, AnsiString("dentaku"));
-  QCOMPARE(boxes.boxes[0].text, AnsiString::fromUtf8(shown.toStdString()));
+  QCOMPARE(presenter.boxes.size(), std::size_t(1));
+  QCOMPARE(presenter.boxes[0].kind, BoxKind::Error);
+  QCOMPARE(presenter.boxes[0].title, AnsiString("dentaku"));
+  QCOMPARE(presenter.boxes[0].text, AnsiString::fromUtf8(shown.toStdString()));
 }
 
 void BoxesTest::qtBoxConfiguration_data() {
@@ -150,3 +165,6 @@ void BoxesTest::longTextWrapsAtHalfTheScreen() {
   QVERIFY(mb->height() > 3 * mb->fontMetrics().height()); // several lines
   QVERIFY((mb->frameGeometry().center() - screen.center()).manhattanLength() <= 4);
 }
+
+DENTAKU_TEST_MAIN(BoxesTest)
+#include "boxes_test.moc"

@@ -2,10 +2,10 @@
 // The one guard: an exception escaping a handler, or any event handler of the
 // program, is shown in the error box after the handler has been abandoned, and
 // the loop goes on with whatever the handler had changed left changed.
-#include "tests.h"
-
 #include "platform/core/exceptions.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
+#include "test_main.h"
 #include "testform.h"
 
 #include <QEventLoop>
@@ -14,6 +14,18 @@
 #include <QTimer>
 
 #include <stdexcept>
+
+class GuardTest : public QObject {
+  Q_OBJECT
+  RecordingPresenter presenter;
+private slots:
+  void init();
+  void cleanup();
+  void escapedExceptionIsShownAndTheLoopGoesOn_data();
+  void escapedExceptionIsShownAndTheLoopGoesOn();
+  void creationHandlerFailureStillShowsTheWindow();
+  void exceptionFromAnEventHandlerNeverCrossesTheLoop();
+};
 
 namespace {
 
@@ -33,7 +45,7 @@ protected:
 } // namespace
 
 void GuardTest::init() {
-  boxes.boxes.clear();
+  presenter.boxes.clear();
 }
 void GuardTest::cleanup() {
   TestForm::creationFailure = nullptr;
@@ -76,11 +88,11 @@ void GuardTest::escapedExceptionIsShownAndTheLoopGoesOn() {
 
   QCOMPARE(form.calls, (std::vector<QByteArray>{"FailingClick:Failing", "PlainClick:Plain"}));
   QCOMPARE(form.Edit1->text(), QString("changed before the fault"));
-  QCOMPARE(boxes.boxes.size(), std::size_t(boxShown ? 1 : 0));
+  QCOMPARE(presenter.boxes.size(), std::size_t(boxShown ? 1 : 0));
   if (boxShown) {
-    QCOMPARE(boxes.boxes[0].kind, BoxKind::Error);
-    QCOMPARE(boxes.boxes[0].title, AnsiString("Dentaku"));
-    QCOMPARE(QString::fromStdString(boxes.boxes[0].text.toUtf8()), text);
+    QCOMPARE(presenter.boxes[0].kind, BoxKind::Error);
+    QCOMPARE(presenter.boxes[0].title, AnsiString("Dentaku"));
+    QCOMPARE(QString::fromStdString(presenter.boxes[0].text.toUtf8()), text);
   }
 }
 
@@ -91,8 +103,8 @@ void GuardTest::creationHandlerFailureStillShowsTheWindow() {
   app.CreateForm(form);
   QVERIFY(form);
   QCOMPARE(app.MainForm(), form);
-  QCOMPARE(boxes.boxes.size(), std::size_t(1));
-  QCOMPARE(boxes.boxes[0].text, AnsiString::fromUtf8("不正な浮動小数点数演算命令."));
+  QCOMPARE(presenter.boxes.size(), std::size_t(1));
+  QCOMPARE(presenter.boxes[0].text, AnsiString::fromUtf8("不正な浮動小数点数演算命令."));
   bool wasShown = false;
   QTimer::singleShot(0, form, [&] {
     wasShown = form->isVisible();
@@ -115,7 +127,10 @@ void GuardTest::exceptionFromAnEventHandlerNeverCrossesTheLoop() {
   QTimer::singleShot(0, &loop, &QEventLoop::quit);
   loop.exec();
   QCOMPARE(widget.keys, 2);
-  QCOMPARE(boxes.boxes.size(), std::size_t(2));
-  QCOMPARE(boxes.boxes[0].text, AnsiString::fromUtf8("'x' は浮動小数点数ではありません."));
-  QCOMPARE(boxes.boxes[1].text, AnsiString::fromUtf8("浮動小数点数のオーバーフロー."));
+  QCOMPARE(presenter.boxes.size(), std::size_t(2));
+  QCOMPARE(presenter.boxes[0].text, AnsiString::fromUtf8("'x' は浮動小数点数ではありません."));
+  QCOMPARE(presenter.boxes[1].text, AnsiString::fromUtf8("浮動小数点数のオーバーフロー."));
 }
+
+DENTAKU_TEST_MAIN(GuardTest)
+#include "guard_test.moc"

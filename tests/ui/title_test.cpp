@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The application title, worked out from the executable's full path.
-#include "tests.h"
-
 #include "platform/ui/tapplication.h"
+#include "test_main.h"
 
 #include <QTest>
+
+class TitleTest : public QObject {
+  Q_OBJECT
+private slots:
+  void titleFromPath_data();
+  void titleFromPath();
+};
 
 void TitleTest::titleFromPath_data() {
   QTest::addColumn<QByteArray>("path");  // UTF-8
@@ -34,3 +40,6 @@ void TitleTest::titleFromPath() {
   const AnsiString got = TitleFromExecutablePath(path.toStdString());
   QCOMPARE(QByteArray::fromStdString(got.bytes()).toHex(' '), title);
 }
+
+DENTAKU_TEST_MAIN(TitleTest)
+#include "title_test.moc"

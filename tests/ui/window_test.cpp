@@ -36,7 +36,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TApplication> app;
-  RecordingPresenter boxes;
+  RecordingPresenter presenter;
   TForm1* form = nullptr;
 
   // Shows the window and waits until it is the active window, as the loop's
@@ -65,7 +65,7 @@ private slots:
   void initTestCase() { app = std::make_unique<TApplication>("/usr/bin/dentaku"); }
   void cleanupTestCase() { app.reset(); }
   void init() {
-    boxes.boxes.clear();
+    presenter.boxes.clear();
     Application->CreateForm(Form1);
     form = Form1;
   }
@@ -149,7 +149,7 @@ private slots:
     QCOMPARE(edit->text(), full + "7");
     form->Button15->click(); // and the decimal point
     QCOMPARE(edit->text(), full + "7.");
-    QVERIFY(boxes.boxes.empty());
+    QVERIFY(presenter.boxes.empty());
 
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), full + "7");
@@ -231,7 +231,7 @@ private slots:
     QCOMPARE(form->Edit1->selectedText(), QString("0"));
     QTest::keyClicks(form->Edit1, "12");
     QCOMPARE(form->Edit1->Text(), AnsiString("12"));
-    QVERIFY(boxes.boxes.empty());
+    QVERIFY(presenter.boxes.empty());
   }
 
   void tabWalksTheTabOrderAndWraps() {
