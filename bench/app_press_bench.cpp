@@ -5,7 +5,7 @@
 // that the press it measures leaves unchanged, so every iteration does the
 // same work.
 //
-//   app_press_bench
+//   app-press-bench
 #include "harness/headless_calculator.h"
 
 #include <benchmark/benchmark.h>

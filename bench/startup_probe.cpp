@@ -5,7 +5,7 @@
 // The time runs from just before fork+exec to the MapNotify of the program's
 // first top-level window. The program is then left alone for a second and a
 // half, its VmRSS read from /proc, and its window asked to close (WM_DELETE_WINDOW).
-#include "close_request.h"
+#include "tools/close_request.h"
 
 #include <chrono>
 #include <csignal>

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-${DENTAKU_FUZZ_SECONDS:-20}}
 build=build-fuzz # the fuzz preset's build directory
-targets=(fuzz_strtofloat fuzz_formats fuzz_calculator)
+targets=(fuzz-strtofloat fuzz-formats fuzz-calculator)
 
 cmake --preset fuzz -DDENTAKU_WERROR=ON >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}"
@@ -32,7 +32,7 @@ for target in "${targets[@]}"; do
   # full leak check after each one, halving the executions. Leaks are still
   # found: LeakSanitizer checks the whole process when the run ends.
   leaks=1
-  [ "$target" = fuzz_calculator ] && leaks=0
+  [ "$target" = fuzz-calculator ] && leaks=0
   dict=()
   [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
   echo "fuzz: $target for ${seconds}s"
