@@ -12,7 +12,7 @@ set -euo pipefail
 
 # Building and running.
 run=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
   librsvg2-bin
   fonts-ipafont-gothic qt6-translations-l10n qt6-wayland

@@ -35,9 +35,9 @@ struct TForm1::OperatorKey {
   bool firstOperandAfterRefusal;
 };
 
-TForm1::TForm1(QWidget* owner) : TForm(owner) {
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
   setupUi(this);
-  BindEvents();
+  BindEvents(Handlers);
 }
 
 // Start-up reset. NagCount and PointMode start at 0 with the window itself.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // TForm1: the calculator. One window, a display and seventeen keys; the six
 // registers below and the display text are its whole state. The controls come
-// from the window description (Unit1.ui); the handlers are bound to them by name.
+// from the window description (Unit1.ui); the handlers are bound to them by name,
+// through the handler table the build generates from the same description.
 #pragma once
 
 #include "platform/ui/tbutton.h"
@@ -10,9 +11,8 @@
 #include "ui_Unit1.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {
-  Q_OBJECT
 public:
-  explicit TForm1(QWidget* owner = nullptr);
+  explicit TForm1(TComponent* owner = nullptr);
 
   // The registers. Flags and codes too are doubles, compared only for equality
   // with whole constants; a flag's set value is 5.
@@ -23,7 +23,9 @@ public:
   double WarnLevel = 0;   // 0 normal, 5 "＝" refused to divide by "0", 10 told to clear
   double PointMode = 0;   // 5 once the number being typed has its decimal point
 
-public slots:
+  // Every handler the description names, by name (generated from Unit1.ui).
+  static const HandlerTable Handlers;
+
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);

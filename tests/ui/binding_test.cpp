@@ -28,7 +28,7 @@ namespace {
 // A form whose description carries the fault under test, built as
 // TApplication::CreateForm builds forms.
 struct FaultyForm : TestForm {
-  explicit FaultyForm(QWidget* owner) : TestForm(owner, pendingEdit) {}
+  explicit FaultyForm(TComponent* owner) : TestForm(owner, pendingEdit) {}
   static inline std::function<void(TestForm&)> pendingEdit;
 };
 

@@ -14,16 +14,15 @@
 #include <vector>
 
 class TestForm : public TForm, public Ui::TestForm {
-  Q_OBJECT
 public:
   // edit, when set, changes the description between setupUi and BindEvents, as a
   // faulty .ui would have it.
-  explicit TestForm(QWidget* owner = nullptr, const std::function<void(TestForm&)>& edit = {})
+  explicit TestForm(TComponent* owner = nullptr, const std::function<void(TestForm&)>& edit = {})
       : TForm(owner) {
     setupUi(this);
     if (edit)
       edit(*this);
-    BindEvents();
+    BindEvents(Handlers);
   }
 
   std::vector<QByteArray> calls; // "Handler:sender"
@@ -33,7 +32,8 @@ public:
   // What every TestForm's creation handler does after recording its call.
   static inline std::function<void()> creationFailure;
 
-public slots:
+  static const HandlerTable Handlers; // generated from testform.ui
+
   void Created(TObject* Sender) {
     record("Created", Sender);
     createdDisplayLength = static_cast<int>(Edit1->text().size());

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -208,7 +210,9 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(button->mapTo(form, QPoint(0, 0)), geometry.topLeft());
     QCOMPARE(button->property("OnClick").toByteArray(), handler);
-    QVERIFY(form->metaObject()->indexOfMethod(handler + "(TObject*)") >= 0);
+    QVERIFY(std::ranges::any_of(TForm1::Handlers, [&](const EventHandler& h) {
+      return h.name == std::string_view(handler.constData(), handler.size());
+    }));
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
     QVERIFY(!button->isCheckable());

@@ -27,7 +27,7 @@ bool isKnownCharset(const QByteArray& name) {
 
 } // namespace
 
-TForm::TForm(QWidget* owner) : QWidget(owner) {}
+TForm::TForm(TComponent* owner) : QWidget(owner) {}
 
 QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
   struct Entry {
@@ -51,9 +51,9 @@ QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
   throw std::logic_error("unknown system colour " + name.toStdString());
 }
 
-void TForm::BindEvents() {
+void TForm::BindEvents(HandlerTable handlers) {
   applyWindowValues();
-  bindHandlers();
+  bindHandlers(handlers);
   seatControlsOnScrollingClient();
 }
 
@@ -125,18 +125,17 @@ void TForm::seatControlsOnScrollingClient() {
   layout->addWidget(scroller_);
 }
 
-QMetaMethod TForm::handlerNamed(const QByteArray& name) const {
-  const QByteArray signature = QMetaObject::normalizedSignature(name + "(TObject*)");
-  const int index = metaObject()->indexOfMethod(signature.constData());
-  if (index < 0)
-    descriptionFault(*this, "it names the handler " + name.toStdString() + ", which " +
-                                metaObject()->className() + " does not have");
-  return metaObject()->method(index);
+const EventHandler& TForm::handlerNamed(HandlerTable handlers, const QByteArray& name) const {
+  for (const EventHandler& handler : handlers)
+    if (handler.name == std::string_view(name.constData(), name.size()))
+      return handler;
+  descriptionFault(*this, "it names the handler " + name.toStdString() +
+                              ", which its class does not have");
 }
 
-void TForm::bindHandlers() {
+void TForm::bindHandlers(HandlerTable handlers) {
   if (const QVariant name = property("OnCreate"); name.isValid())
-    onCreate_ = handlerNamed(name.toByteArray());
+    onCreate_ = &handlerNamed(handlers, name.toByteArray());
   for (QObject* control : findChildren<QObject*>()) {
     const QVariant name = control->property("OnClick");
     if (!name.isValid())
@@ -144,18 +143,15 @@ void TForm::bindHandlers() {
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button)
       descriptionFault(*this, control->objectName().toStdString() + " has no click event");
-    const QMetaMethod handler = handlerNamed(name.toByteArray());
-    connect(button, &QAbstractButton::clicked, this, [this, handler, button] {
-      Application->Guard(
-          [&] { handler.invoke(this, Qt::DirectConnection, Q_ARG(TObject*, button)); });
-    });
+    const EventHandler* handler = &handlerNamed(handlers, name.toByteArray());
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler, button] { Application->Guard([&] { handler->call(*this, button); }); });
   }
 }
 
 void TForm::DoCreate() {
-  if (onCreate_.isValid())
-    Application->Guard(
-        [&] { onCreate_.invoke(this, Qt::DirectConnection, Q_ARG(TObject*, this)); });
+  if (onCreate_)
+    Application->Guard([&] { onCreate_->call(*this, this); });
 }
 
 bool TForm::event(QEvent* e) {

@@ -14,26 +14,40 @@
 //    bars (no control is moved or resized: each keeps its described geometry
 //    relative to the client area's top left corner);
 //  - binds each control's "OnClick" and the form's "OnCreate" to the handler of
-//    that name, found through Qt's meta-object system.
+//    that name, found in the form class's handler table (Handlers), which the
+//    build generates from the same description (formgen.py), so a description
+//    naming a handler the class does not have does not compile.
 //
 // A description naming a handler the form does not have, or a value the form
 // does not know, is a fault in the description: BindEvents() throws
 // std::logic_error and the window is never shown.
 #pragma once
 
-#include <QMetaMethod>
 #include <QPalette>
 #include <QSize>
 #include <QWidget>
 
+#include <span>
+#include <string_view>
+
 class QScrollArea;
+class TForm;
 
 using TObject = QObject;
+using TComponent = QWidget;
+
+// One handler a description may name: its name, and a call of the member of
+// that name on a form of the class the table belongs to.
+struct EventHandler {
+  std::string_view name;
+  void (*call)(TForm& form, TObject* sender);
+};
+using HandlerTable = std::span<const EventHandler>;
 
 class TForm : public QWidget {
   Q_OBJECT
 public:
-  explicit TForm(QWidget* owner = nullptr);
+  explicit TForm(TComponent* owner = nullptr);
 
   // Runs the creation handler named by "OnCreate", inside the guard.
   void DoCreate();
@@ -51,19 +65,20 @@ public:
   static QPalette::ColorRole SystemColorRole(const QByteArray& name);
 
 protected:
-  // Completes the description and binds every handler name in it (see above).
-  void BindEvents();
+  // Completes the description and binds every handler name in it to the
+  // handler of that name in handlers (see above).
+  void BindEvents(HandlerTable handlers);
 
   bool event(QEvent* e) override;
 
 private:
   void applyWindowValues();
   void seatControlsOnScrollingClient();
-  void bindHandlers();
+  void bindHandlers(HandlerTable handlers);
   void fitOuterSize();
-  QMetaMethod handlerNamed(const QByteArray& name) const;
+  const EventHandler& handlerNamed(HandlerTable handlers, const QByteArray& name) const;
 
-  QMetaMethod onCreate_;
+  const EventHandler* onCreate_ = nullptr;
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   QSize outerSize_;

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# The window descriptions (.ui) as C++, through src/platform/ui/formgen.py on
+# the build machine (Python's standard library only).
+find_program(DENTAKU_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(DENTAKU_PYTHON NAMES python3 REQUIRED)
+set(DENTAKU_FORMGEN ${PROJECT_SOURCE_DIR}/src/platform/ui/formgen.py)
+
+# dentaku_form_handlers(TARGET UI HEADER): adds to TARGET the handler table of
+# the form class UI describes; HEADER is the include that declares the class.
+function(dentaku_form_handlers target ui header)
+  get_filename_component(ui ${ui} ABSOLUTE)
+  get_filename_component(stem ${ui} NAME_WE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_formgen/${stem}_handlers.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} handlers ${ui} ${header} ${out}
+    DEPENDS ${ui} ${DENTAKU_FORMGEN}
+    COMMENT "Handler table of ${stem}.ui"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
