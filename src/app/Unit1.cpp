@@ -15,14 +15,13 @@
 
 TForm1* Form1 = nullptr;
 
-// The texts the calculator shows, held in code page 932.
-static const AnsiString NagText = AnsiString::fromUtf8("このまま5回押すの？");
-static const AnsiString ClearDemand = AnsiString::fromUtf8("ALL クリアして下さい！！");
-static const AnsiString SternClearDemand = AnsiString::fromUtf8("ALL クリアしろって！！");
-static const AnsiString ClearRefusal = AnsiString::fromUtf8("クリアします");
-static const AnsiString DivideRefusal = AnsiString::fromUtf8("0で割れるか(♯｀д´)");
-static const AnsiString GiveUpMessage =
-    AnsiString::fromUtf8("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ");
+// The texts the calculator shows, held in code page 932 once first shown.
+static const Cp932Text NagText("このまま5回押すの？");
+static const Cp932Text ClearDemand("ALL クリアして下さい！！");
+static const Cp932Text SternClearDemand("ALL クリアしろって！！");
+static const Cp932Text ClearRefusal("クリアします");
+static const Cp932Text DivideRefusal("0で割れるか(♯｀д´)");
+static const Cp932Text GiveUpMessage("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ");
 // Keeps a running difference to at most seven decimals, as "＝" shows one.
 static const AnsiString RoundingPicture("###0.#######");
 

@@ -59,6 +59,30 @@ TEST_P(SystemTextBytes, ConvertsToCp932AndBack) {
 
 INSTANTIATE_TEST_SUITE_P(AnsiString, SystemTextBytes, testing::ValuesIn(kSystemTexts));
 
+// A constant text converts on first use to what fromUtf8 gives, and stays the
+// same object after.
+TEST(Cp932Text, ConvertsOnceToTheBytesOfFromUtf8) {
+  for (const SystemText& t : kSystemTexts) {
+    const Cp932Text text(t.utf8);
+    const AnsiString& first = text;
+    EXPECT_EQ(Hex(first), t.cp932);
+    EXPECT_EQ(&static_cast<const AnsiString&>(text), &first);
+  }
+}
+
+// ASCII takes a way of its own past the converter, so every ASCII byte, the NUL
+// among them, and a text that leaves ASCII only at its end, must come out as
+// the converter gives them.
+TEST(AnsiString, AsciiIsTheSameBytesBothWays) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c)
+    ascii += static_cast<char>(c);
+  EXPECT_EQ(AnsiString::fromUtf8(ascii).bytes(), ascii);
+  EXPECT_EQ(AnsiString(ascii).toUtf8(), ascii);
+  EXPECT_EQ(Hex(AnsiString::fromUtf8(ascii + "＝")), Hex(ascii) + " 81 81");
+  EXPECT_EQ(AnsiString(ascii + "\x81\x81").toUtf8(), ascii + "＝");
+}
+
 TEST(AnsiStringLengths, AreTheOnesTheTextsAreKnownBy) {
   EXPECT_EQ(AnsiString::fromUtf8("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ").Length(),
             50u);

@@ -6,6 +6,8 @@
 // at the toolkit's edge, through fromUtf8() and toUtf8().
 #pragma once
 
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,11 @@ public:
   explicit AnsiString(std::string cp932) : bytes_(std::move(cp932)) {}
 
   // UTF-8 in, code page 932 out; a character code page 932 cannot hold becomes "?".
+  // ASCII text comes out as the same bytes, without a converter.
   static AnsiString fromUtf8(std::string_view utf8);
   // Code page 932 out to UTF-8; a byte sequence that is not valid code page 932
   // becomes U+FFFD, one per offending byte, and never stops the conversion.
+  // ASCII text comes out as the same bytes, as in fromUtf8.
   std::string toUtf8() const;
 
   const std::string& bytes() const { return bytes_; }
@@ -43,6 +47,23 @@ public:
 
 private:
   std::string bytes_;
+};
+
+// A constant text, written in UTF-8, that the program holds in code page 932:
+// converted on first use, so that a run which never shows it never pays for
+// the conversion. Constant-initialised, so a static one costs nothing at start-up.
+class Cp932Text {
+public:
+  constexpr explicit Cp932Text(const char* utf8) : utf8_(utf8) {}
+  operator const AnsiString&() const {
+    std::call_once(once_, [this] { text_ = AnsiString::fromUtf8(utf8_); });
+    return *text_;
+  }
+
+private:
+  const char* utf8_;
+  mutable std::once_flag once_;
+  mutable std::optional<AnsiString> text_;
 };
 
 // Whether a byte opens a double-byte character in code page 932.

@@ -10,8 +10,8 @@
 
 namespace {
 
-// One converter per direction, opened once; iconv_open is far dearer than a
-// conversion of a display-sized text. The calculator has one thread.
+// One converter per direction, opened on first use and kept; iconv_open is far
+// dearer than a conversion of a display-sized text. The calculator has one thread.
 iconv_t converter(const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1))
@@ -78,9 +78,17 @@ std::string_view wide(const wchar_t& c) {
   return {reinterpret_cast<const char*>(&c), sizeof c};
 }
 
+// ASCII is the same bytes in UTF-8 and in code page 932.
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {
+  if (isAscii(utf8))
+    return AnsiString(std::string(utf8));
   static const iconv_t fromUtf8 = converter("WCHAR_T", "UTF-8");
   static const iconv_t toCp932 = converter("CP932", "WCHAR_T");
   static const wchar_t question = L'?';
@@ -89,6 +97,8 @@ AnsiString AnsiString::fromUtf8(std::string_view utf8) {
 }
 
 std::string AnsiString::toUtf8() const {
+  if (isAscii(bytes_))
+    return bytes_;
   static const iconv_t fromCp932 = converter("WCHAR_T", "CP932");
   static const iconv_t toUtf8 = converter("UTF-8", "WCHAR_T");
   static const wchar_t replacementCharacter = L'\uFFFD';
