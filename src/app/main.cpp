@@ -8,9 +8,16 @@
 #include "platform/ui/tapplication.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+
+#include <thread>
 
 int main(int argc, char* argv[]) {
   GuardedApplication qtApplication(argc, argv);
+  // Qt's accessibility bridge connects to the session bus when the window is
+  // first shown, and waits for it. Connected now on another thread, the bus is
+  // ready by then, and the window is built meanwhile.
+  std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
   TApplication application(QCoreApplication::applicationFilePath().toStdString());
   application.SetIcon(DentakuIcon());
   application.Guard([] {
