@@ -1,24 +1,39 @@
 // SPDX-License-Identifier: MIT
 // startup-probe <program> [argument...]: starts a window program on the X
 // display in DISPLAY and prints one line,
-//   shown_ms=<from exec to its window being mapped> rss_kib=<resident memory once idle>
-// The time runs from just before fork+exec to the MapNotify of the program's
-// first top-level window. The program is then left alone for a second and a
-// half, its VmRSS read from /proc, and its window asked to close (WM_DELETE_WINDOW).
+//   mapped_ms=<exec to window mapped> painted_ms=<exec to first paint>
+//   rss_kib=<resident memory once idle> cpu_ms=<processor time of the whole run>
+//   exit=<the program's exit status>
+// The times run from just before fork+exec to the MapNotify of the program's
+// first top-level window, and to the first drawing into that window (a
+// DamageNotify of the X Damage extension, which the server sends once the
+// program has put its first frame into the window). The program is then left
+// alone for a second and a half, its VmRSS read from /proc, and its window
+// asked to close (WM_DELETE_WINDOW); a program that does not end is killed.
+// The processor time (user and system, all threads) is the least disturbed by
+// other work on the machine; it covers closing too.
+// The probe gives up after 20 seconds without a window or a paint.
 #include "tools/close_request.h"
+
+#include <xcb/damage.h>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 long residentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -26,6 +41,49 @@ long residentKiB(pid_t pid) {
     if (line.rfind("VmRSS:", 0) == 0)
       return std::strtol(line.c_str() + 6, nullptr, 10);
   return -1;
+}
+
+// The next event, or null once the deadline has passed or the display is lost.
+xcb_generic_event_t* nextEvent(xcb_connection_t* c, Clock::time_point deadline) {
+  for (;;) {
+    if (xcb_generic_event_t* event = xcb_poll_for_event(c))
+      return event;
+    if (xcb_connection_has_error(c))
+      return nullptr;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+      return nullptr;
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(left));
+  }
+}
+
+struct Ending {
+  int exitStatus;
+  double cpuMs;
+};
+
+Ending endProgram(xcb_connection_t* c, pid_t pid, xcb_window_t window) {
+  // Xvfb without a window manager can lose a close message on a loaded
+  // machine, so it is sent again, and a program that never ends is killed.
+  int status = 0;
+  rusage usage{};
+  bool ended = false;
+  for (int attempt = 0; attempt < 8 && !ended && window != XCB_WINDOW_NONE; ++attempt) {
+    RequestClose(c, window);
+    for (int tick = 0; tick < 50 && !ended; ++tick) {
+      ended = wait4(pid, &status, WNOHANG, &usage) == pid;
+      if (!ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    wait4(pid, &status, 0, &usage);
+  }
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 } // namespace
@@ -40,57 +98,73 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
     return 1;
   }
+  const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+  if (!damage || !damage->present) {
+    std::fprintf(stderr, "%s: the display has no Damage extension\n", argv[0]);
+    return 1;
+  }
+  std::free(xcb_damage_query_version_reply(
+      c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
 
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     execv(argv[1], argv + 1);
     std::perror(argv[1]);
     _exit(127);
   }
+  const auto deadline = start + std::chrono::seconds(20);
+  // Every top-level window is watched from its creation, before the program
+  // can draw into it; the one mapped first is the program's window.
+  std::vector<xcb_damage_damage_t> damages;
   xcb_window_t window = XCB_WINDOW_NONE;
-  while (window == XCB_WINDOW_NONE) {
-    xcb_generic_event_t* event = xcb_wait_for_event(c);
+  Clock::time_point mapped{}, painted{};
+  while (painted == Clock::time_point{}) {
+    xcb_generic_event_t* event = nextEvent(c, deadline);
     if (!event) {
-      std::fprintf(stderr, "%s: lost the display\n", argv[0]);
+      std::fprintf(stderr, "%s: no %s from %s\n", argv[0],
+                   window == XCB_WINDOW_NONE ? "window" : "paint", argv[1]);
       kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
       return 1;
     }
-    if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CREATE_NOTIFY) {
+      const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
+      if (create->parent == root && !create->override_redirect) {
+        damages.push_back(xcb_generate_id(c));
+        xcb_damage_create(c, damages.back(), create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(c);
+      }
+    } else if (type == XCB_MAP_NOTIFY && window == XCB_WINDOW_NONE) {
       const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-      if (map->event == root && !map->override_redirect)
+      if (map->event == root && !map->override_redirect) {
         window = map->window;
+        mapped = Clock::now();
+      }
+    } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && window != XCB_WINDOW_NONE) {
+      const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+      if (notify->drawable == window)
+        painted = Clock::now();
     }
     std::free(event);
   }
-  const auto shown = std::chrono::steady_clock::now();
+  for (xcb_damage_damage_t d : damages)
+    xcb_damage_destroy(c, d);
+  xcb_flush(c);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const long rss = residentKiB(pid);
-
-  // Xvfb without a window manager can lose a close message on a loaded
-  // machine, so it is sent again, and a program that never ends is killed.
-  int status = 0;
-  bool ended = false;
-  for (int attempt = 0; attempt < 8 && !ended; ++attempt) {
-    RequestClose(c, window);
-    for (int tick = 0; tick < 50 && !ended; ++tick) {
-      ended = waitpid(pid, &status, WNOHANG) == pid;
-      if (!ended)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
-  if (!ended) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
+  const Ending ending = endProgram(c, pid, window);
   xcb_disconnect(c);
 
-  std::printf("shown_ms=%.1f rss_kib=%ld exit=%d\n",
-              std::chrono::duration<double, std::milli>(shown - start).count(), rss,
-              WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  const auto ms = [start](Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t - start).count();
+  };
+  std::printf("mapped_ms=%.2f painted_ms=%.2f rss_kib=%ld cpu_ms=%.1f exit=%d\n", ms(mapped),
+              ms(painted), rss, ending.cpuMs, ending.exitStatus);
   return 0;
 }
