@@ -61,7 +61,10 @@ display_settled() { # expected
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 check "window size without a frame" "280x332" "$geometry"
 check "start-up display" "0" "$(display_settled 0)"
-check "window icon" "yes" "$(xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes)"
+# Read whole before it is searched: the icon comes in several sizes, and grep -q
+# leaving early would fail xprop on a closed pipe (pipefail).
+icons=$(xprop -id "$window" _NET_WM_ICON)
+check "window icon" "yes" "$(grep -q 'Icon (32 x 32)' <<<"$icons" && echo yes)"
 
 press 2 + 3 ＝
 check "2 + 3 ＝" "5" "$(display_settled 5)"
