@@ -31,7 +31,7 @@ if [ "${1:-}" = --rounds ]; then
   launcher=""
   if [ "${1:-}" = --a11y-bus ]; then
     shift
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
     # Ready once it has taken its name on the session bus.
