@@ -3,6 +3,7 @@
 // how far a number may move on its way through a format and back.
 #pragma once
 
+#include "harness/bytes.h"
 #include "platform/core/ansistring.h"
 
 #include <cfenv>
@@ -13,20 +14,6 @@
 #include <string>
 
 namespace fuzzcheck {
-
-inline std::string Escaped(const AnsiString& text) {
-  std::string out;
-  for (unsigned char c : text.bytes()) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
 
 [[noreturn]] inline void Fail(const std::string& what) {
   std::fprintf(stderr, "\n*** %s\n", what.c_str());
@@ -71,7 +58,7 @@ inline void ExpectNoFaultFlags(const char* after, const AnsiString& text) {
   if (const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW)) {
     std::feclearexcept(FE_ALL_EXCEPT);
     Fail(std::string("floating-point fault flags ") + std::to_string(raised) + " left raised by " +
-         after + " of '" + Escaped(text) + "'");
+         after + " of '" + Hex(text) + "'");
   }
 }
 

@@ -22,7 +22,7 @@ const AnsiString kPicture("###0.#######");
 void ExpectOnly(const AnsiString& text, const char* format, double v) {
   for (char c : text.bytes())
     if (std::strchr("-0123456789.E", c) == nullptr || c == '\0')
-      Fail(std::string(format) + " of " + Number(v) + " wrote '" + Escaped(text) + "'");
+      Fail(std::string(format) + " of " + Number(v) + " wrote '" + Hex(text) + "'");
 }
 
 // Reads text back; false when it overflows, which only a value within the
@@ -32,11 +32,11 @@ bool ReadBack(const AnsiString& text, const char* format, double v, double& back
     back = StrToFloat(text, '.');
   } catch (const EOverflow&) {
     if (!RoundsPastLargest(v))
-      Fail(std::string(format) + " of " + Number(v) + ", '" + Escaped(text) +
+      Fail(std::string(format) + " of " + Number(v) + ", '" + Hex(text) +
            "', reads back as an overflow");
     return false;
   } catch (const EConvertError&) {
-    Fail(std::string(format) + " of " + Number(v) + ", '" + Escaped(text) + "', is not read back");
+    Fail(std::string(format) + " of " + Number(v) + ", '" + Hex(text) + "', is not read back");
   }
   return true;
 }
@@ -46,7 +46,7 @@ void Check(double v) {
   ExpectOnly(general, "the general format", v);
   double back = 0;
   if (ReadBack(general, "the general format", v, back) && !Within(v, back, 0, kGeneralRelative))
-    Fail("the general format of " + Number(v) + ", '" + Escaped(general) + "', reads back as " +
+    Fail("the general format of " + Number(v) + ", '" + Hex(general) + "', reads back as " +
          Number(back));
 
   const AnsiString picture = FormatFloat(kPicture, v, '.');
@@ -59,14 +59,14 @@ void Check(double v) {
     const bool close = asGeneral ? Within(v, back, 0, kGeneralRelative)
                                  : Within(v, back, kPictureAbsolute, kPictureRelative);
     if (!close)
-      Fail("the rounding picture of " + Number(v) + ", '" + Escaped(picture) + "', reads back as " +
+      Fail("the rounding picture of " + Number(v) + ", '" + Hex(picture) + "', reads back as " +
            Number(back));
   }
 
   // A whole number below 10^15 is written in full by both.
   if (std::fabs(v) < 1e15 && v == std::trunc(v) && general != picture)
-    Fail("the whole number " + Number(v) + " is '" + Escaped(general) +
-         "' in the general format but '" + Escaped(picture) + "' in the rounding picture");
+    Fail("the whole number " + Number(v) + " is '" + Hex(general) +
+         "' in the general format but '" + Hex(picture) + "' in the rounding picture");
 }
 
 } // namespace

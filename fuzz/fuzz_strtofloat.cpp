@@ -31,7 +31,7 @@ bool Read(const AnsiString& text, char separator, double& value) {
   }
   ExpectNoFaultFlags("the reading", text);
   if (!std::isfinite(value))
-    Fail("StrToFloat('" + Escaped(text) + "') returned " + Number(value));
+    Fail("StrToFloat('" + Hex(text) + "') returned " + Number(value));
   return true;
 }
 
@@ -42,18 +42,18 @@ void RoundTrip(double v, char separator) {
     back = StrToFloat(written, separator);
   } catch (const EOverflow&) {
     if (!RoundsPastLargest(v))
-      Fail("the general format of " + Number(v) + ", '" + Escaped(written) +
+      Fail("the general format of " + Number(v) + ", '" + Hex(written) +
            "', reads back as an overflow");
     return;
   } catch (const EConvertError&) {
-    Fail("the general format of " + Number(v) + ", '" + Escaped(written) + "', is not read back");
+    Fail("the general format of " + Number(v) + ", '" + Hex(written) + "', is not read back");
   }
   if (!Within(v, back, 0, kGeneralRelative))
-    Fail("the general format of " + Number(v) + ", '" + Escaped(written) + "', reads back as " +
+    Fail("the general format of " + Number(v) + ", '" + Hex(written) + "', reads back as " +
          Number(back));
   if (const AnsiString again = FloatToStr(back, separator); again != written)
-    Fail("the general format of " + Number(v) + " is '" + Escaped(written) +
-         "', but of its reading back " + Number(back) + " '" + Escaped(again) + "'");
+    Fail("the general format of " + Number(v) + " is '" + Hex(written) +
+         "', but of its reading back " + Number(back) + " '" + Hex(again) + "'");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // raised at once, silent underflow, and a clean floating-point environment
 // after every fault.
 #include "fenv_traps.h"
-#include "hex.h"
+#include "harness/bytes.h"
 #include "platform/core/arithmetic.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
@@ -147,16 +147,14 @@ TEST(Arithmetic, NoFaultIsEverUnmasked) {
   }
 }
 
-TEST(RoundToDouble, OverflowIsJudgedAfterRounding) {
-  const long double max = DBL_MAX;
-  const long double halfUlp = std::ldexp(1.0L, 970);
-  EXPECT_EQ(RoundToDouble(max + halfUlp / 2), DBL_MAX);
-  EXPECT_EQ(RoundToDouble(-(max + halfUlp / 2)), -DBL_MAX);
-  EXPECT_THROW(RoundToDouble(max + halfUlp), EOverflow); // a tie, to the even 2^1024
-  EXPECT_THROW(RoundToDouble(1e400L), EOverflow);
+// Overflow is judged on the rounded result: an exact sum just above the
+// largest double that rounds down to it is no overflow.
+TEST(Arithmetic, OverflowIsJudgedAfterRounding) {
+  const double halfUlp = std::ldexp(1.0, 970);
+  EXPECT_EQ(Add(DBL_MAX, halfUlp / 2), DBL_MAX);
+  EXPECT_EQ(Subtract(-DBL_MAX, halfUlp / 2), -DBL_MAX);
+  EXPECT_THROW(Add(DBL_MAX, halfUlp), EOverflow); // a tie, to the even 2^1024
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-  EXPECT_EQ(RoundToDouble(1e-400L), 0);
-  EXPECT_EQ(RoundToDouble(0.1L), 0.1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The application title, worked out from the executable's full path.
+#include "harness/bytes.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 
@@ -18,27 +19,27 @@ void TitleTest::titleFromPath_data() {
   const auto row = [](const char* name, const char* path, const char* title) {
     QTest::newRow(name) << QByteArray(path) << QByteArray(title);
   };
-  row("installed", "/usr/bin/dentaku", "64 65 6e 74 61 6b 75");                  // dentaku
-  row("Windows path", "C:\\Program Files\\DENTAKU.EXE", "44 65 6e 74 61 6b 75"); // Dentaku
-  row("first kept as it is", "/opt/dENTAKU", "64 65 6e 74 61 6b 75");            // dentaku
-  row("cut at the first dot", "/opt/Calc.v2.tar.gz", "43 61 6c 63");             // Calc
-  row("dot in a folder", "/home/a.b/CALC", "43 61 6c 63");                       // Calc
+  row("installed", "/usr/bin/dentaku", "64 65 6E 74 61 6B 75");                  // dentaku
+  row("Windows path", "C:\\Program Files\\DENTAKU.EXE", "44 65 6E 74 61 6B 75"); // Dentaku
+  row("first kept as it is", "/opt/dENTAKU", "64 65 6E 74 61 6B 75");            // dentaku
+  row("cut at the first dot", "/opt/Calc.v2.tar.gz", "43 61 6C 63");             // Calc
+  row("dot in a folder", "/home/a.b/CALC", "43 61 6C 63");                       // Calc
   row("both separators", "C:/Tools\\bin/X.Y\\ABC.exe", "41 62 63");              // Abc
-  row("no folder", "Project1.exe", "50 72 6f 6a 65 63 74 31");                   // Project1
+  row("no folder", "Project1.exe", "50 72 6F 6A 65 63 74 31");                   // Project1
   row("leading dot", "/home/u/.CALC", "");
   row("empty", "", "");
   row("ends in a separator", "/usr/bin/", "");
   row("one character", "/x/Q", "51");
   row("full-width letters", "/x/ＤＥＮＴＡＫＵ",
-      "82 63 82 85 82 8e 82 94 82 81 82 8b 82 95");             // Ｄｅｎｔａｋｕ
-  row("Japanese name", "/x/電卓.EXE", "93 64 91 ec");           // 電卓
-  row("no such letter in code page 932", "/x/ÉTÉ", "3f 74 3f"); // ?t?
+      "82 63 82 85 82 8E 82 94 82 81 82 8B 82 95");             // Ｄｅｎｔａｋｕ
+  row("Japanese name", "/x/電卓.EXE", "93 64 91 EC");           // 電卓
+  row("no such letter in code page 932", "/x/ÉTÉ", "3F 74 3F"); // ?t?
 }
 void TitleTest::titleFromPath() {
   QFETCH(QByteArray, path);
   QFETCH(QByteArray, title);
   const AnsiString got = TitleFromExecutablePath(path.toStdString());
-  QCOMPARE(QByteArray::fromStdString(got.bytes()).toHex(' '), title);
+  QCOMPARE(QByteArray::fromStdString(Hex(got)), title);
 }
 
 DENTAKU_TEST_MAIN(TitleTest)

@@ -3,6 +3,7 @@
 // window and of its 18 controls, the handler names, the tab order, and how the
 // keyboard and the mouse move the focus and press the keys.
 #include "app/Unit1.h"
+#include "harness/bytes.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
 
@@ -21,8 +22,9 @@
 
 namespace {
 
-QByteArray hex(const AnsiString& s) {
-  return QByteArray::fromStdString(s.bytes()).toHex(' ');
+// The code page 932 bytes of a UTF-8 text, in hexadecimal.
+QByteArray cp932Hex(const QString& text) {
+  return QByteArray::fromStdString(Hex(AnsiString::fromUtf8(text.toStdString())));
 }
 
 QList<TButton*> keys(TForm1* form) {
@@ -89,8 +91,7 @@ private slots:
 
     const QFont font = form->font();
     QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
-    QCOMPARE(hex(AnsiString::fromUtf8(font.family().toStdString())),
-             QByteArray("82 6c 82 72 20 82 6f 83 53 83 56 83 62 83 4e"));
+    QCOMPARE(cp932Hex(font.family()), QByteArray("82 6C 82 72 20 82 6F 83 53 83 56 83 62 83 4E"));
     QCOMPARE(font.pixelSize(), 12);
     QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
     // No control sets a font or colour of its own: all 18 draw in the window's.
@@ -188,12 +189,12 @@ private slots:
     row("Button7", "37", {16, 208, 57, 33}, "Button7Click");
     row("Button8", "38", {80, 208, 65, 33}, "Button8Click");
     row("Button9", "39", {152, 208, 73, 33}, "Button9Click");
-    row("Button10", "2b", {232, 128, 33, 33}, "Button10Click");
-    row("Button11", "2d", {232, 168, 33, 33}, "Button11Click");
-    row("Button12", "81 7e", {232, 208, 33, 33}, "Button12Click");
+    row("Button10", "2B", {232, 128, 33, 33}, "Button10Click");
+    row("Button11", "2D", {232, 168, 33, 33}, "Button11Click");
+    row("Button12", "81 7E", {232, 208, 33, 33}, "Button12Click");
     row("Button13", "81 80", {232, 248, 33, 33}, "Button13Click");
     row("Button14", "81 81", {80, 248, 65, 33}, "Button14Click");
-    row("Button15", "2e", {192, 248, 33, 33}, "Button15Click");
+    row("Button15", "2E", {192, 248, 33, 33}, "Button15Click");
     row("Button16", "41 43", {152, 248, 33, 33}, "Button16Click");
     row("Button17", "30", {16, 248, 57, 33}, "Button17Click");
   }
@@ -204,7 +205,7 @@ private slots:
     QFETCH(QByteArray, handler);
     auto* button = form->findChild<TButton*>(name);
     QVERIFY(button);
-    QCOMPARE(hex(AnsiString::fromUtf8(button->text().toStdString())), caption);
+    QCOMPARE(cp932Hex(button->text()), caption);
     QCOMPARE(button->geometry(), geometry);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -40,10 +40,6 @@ public:
   friend AnsiString operator+(const AnsiString& a, const AnsiString& b) {
     return AnsiString(a.bytes_ + b.bytes_);
   }
-  AnsiString& operator+=(const AnsiString& other) {
-    bytes_ += other.bytes_;
-    return *this;
-  }
 
 private:
   std::string bytes_;

@@ -17,8 +17,3 @@ double Add(double a, double b);
 double Subtract(double a, double b);
 double Multiply(double a, double b);
 double Divide(double a, double b);
-
-// Rounds an extended value to a double: EOverflow when a finite value rounds
-// beyond the largest double (a value just above it that rounds down to it is
-// no overflow); a value too small becomes a subnormal or 0.
-double RoundToDouble(long double value);

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Numbers to text and back.
-//
-// Reading builds the value the way the display has always been read: the digits
-// of the mantissa as one whole number, digit by digit in extended precision,
-// then scaled by a power of ten, then rounded to a double. Writing starts from
-// the nearest 18-significant-digit decimal of the double and rounds that digit
-// string half up, as each format asks.
 #include "platform/core/conversions.h"
 
 #include "platform/core/decimal_separator.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/float_faults.h"
 #include "platform/core/powers_of_ten.h"
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,9 +14,6 @@
 
 using dentaku_detail::kMaxPowerOfTen;
 using dentaku_detail::kPowersOfTen;
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "extended precision: long double must have a 64-bit significand");
 
 namespace {
 
@@ -86,14 +76,47 @@ long double scaleByPowerOfTen(long double mantissa, std::int64_t scale) {
   return value == 0 ? value : value / kPowersOfTen[n];
 }
 
-[[noreturn]] void notAFloat(const AnsiString& text) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  throw EConvertError::NotAFloat(text);
+// Reads the digits of a mantissa, with at most one decimal separator among
+// them, from p on: into mantissa, and the count of digits after the separator
+// into decimals. False when there is neither a digit nor the separator.
+bool readMantissa(const char*& p, const char* end, char separator, MantissaBuilder& mantissa,
+                  std::int64_t& decimals) {
+  bool seen = false;
+  for (; p < end && isDigit(*p); ++p) {
+    mantissa.add(*p - '0');
+    seen = true;
+  }
+  if (p < end && *p == separator) {
+    seen = true;
+    for (++p; p < end && isDigit(*p); ++p) {
+      mantissa.add(*p - '0');
+      ++decimals;
+    }
+  }
+  return seen;
 }
 
-[[noreturn]] void overflow() {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  throw EOverflow();
+// Reads an exponent after its "e": an optional sign, then digits while the
+// exponent stays below 500; the digit that reaches 500 or more is the last one
+// taken, and a digit after it makes the text no number (false).
+bool readExponent(const char*& p, const char* end, std::int64_t& exponent) {
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  for (; p < end && isDigit(*p); ++p) {
+    if (exponent >= 500)
+      return false;
+    exponent = exponent * 10 + (*p - '0');
+  }
+  if (negative)
+    exponent = -exponent;
+  return true;
+}
+
+[[noreturn]] void notAFloat(const AnsiString& text) {
+  RaiseWithFlagsCleared(EConvertError::NotAFloat(text));
 }
 
 // The nearest decimal of 18 significant digits to a finite nonzero magnitude:
@@ -198,39 +221,14 @@ double StrToFloat(const AnsiString& text, char decimalSeparator) {
   }
 
   MantissaBuilder mantissa;
-  bool seen = false; // a digit or the separator
   std::int64_t decimals = 0;
-  for (; p < end && isDigit(*p); ++p) {
-    mantissa.add(*p - '0');
-    seen = true;
-  }
-  if (p < end && *p == decimalSeparator) {
-    seen = true;
-    for (++p; p < end && isDigit(*p); ++p) {
-      mantissa.add(*p - '0');
-      ++decimals;
-    }
-  }
-  if (!seen)
+  if (!readMantissa(p, end, decimalSeparator, mantissa, decimals))
     notAFloat(text);
-
   std::int64_t exponent = 0;
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
-    bool exponentNegative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-      exponentNegative = *p == '-';
-      ++p;
-    }
-    // Digits are taken while the exponent stays below 500; the digit that
-    // reaches 500 or more is the last one taken.
-    for (; p < end && isDigit(*p); ++p) {
-      if (exponent >= 500)
-        notAFloat(text);
-      exponent = exponent * 10 + (*p - '0');
-    }
-    if (exponentNegative)
-      exponent = -exponent;
+    if (!readExponent(p, end, exponent))
+      notAFloat(text);
   }
   while (p < end && *p == ' ')
     ++p;
@@ -251,7 +249,7 @@ double StrToFloat(const AnsiString& text, char decimalSeparator) {
 
   const double rounded = static_cast<double>(value);
   if (std::isinf(rounded))
-    overflow();
+    RaiseWithFlagsCleared(EOverflow());
   return rounded;
 }
 
