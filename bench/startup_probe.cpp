@@ -93,11 +93,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s <program> [argument...]\n", argv[0]);
     return 2;
   }
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
+  xcb_connection_t* c = ConnectOrExit(argv[0]);
   const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
   if (!damage || !damage->present) {
     std::fprintf(stderr, "%s: the display has no Damage extension\n", argv[0]);

@@ -48,6 +48,11 @@ void TForm1::FormCreate(TObject*) {
   Edit1->SetText("0");
 }
 
+// The display text read as a number.
+double TForm1::DisplayValue() const {
+  return StrToFloat(Edit1->Text());
+}
+
 // ---- Number entry ------------------------------------------------------------
 
 // "1" to "9": start a new number or append to the one being typed.
@@ -128,10 +133,6 @@ void TForm1::Button16Click(TObject*) {
 
 // ---- The warning ladder ------------------------------------------------------
 
-double TForm1::DisplayValue() const {
-  return StrToFloat(Edit1->Text());
-}
-
 // After five nags: say so in a box, then clear everything. The display keeps
 // its text until the box has been closed.
 void TForm1::GiveUp() {
@@ -159,7 +160,8 @@ void TForm1::DemandAllClear(const AnsiString& demand) {
 
 // Folds the display into the Accumulator with the operation already pending,
 // then leaves this key's own operation pending. The running value is never
-// shown; only "＝" shows a result.
+// shown; only "＝" shows a result. The first condition that holds decides: the
+// order of the conditions is the behaviour.
 void TForm1::PressOperator(const OperatorKey& key) {
   if (NagCount == 5) {
     GiveUp();
@@ -220,7 +222,8 @@ void TForm1::Button13Click(TObject*) {
 
 // Shows the result of the pending operation and leaves nothing pending; the
 // result lives on only as the display text. Refusing to divide by "0" starts
-// the warning ladder.
+// the warning ladder. The first condition that holds decides: the order of the
+// conditions is the behaviour.
 void TForm1::Button14Click(TObject*) {
   if (NagCount == 5) {
     GiveUp();

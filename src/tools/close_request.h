@@ -5,8 +5,20 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+// The connection to the display in DISPLAY; without one, says so on standard
+// error as program and exits with status 1.
+inline xcb_connection_t* ConnectOrExit(const char* program) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) {
+    std::fprintf(stderr, "%s: cannot open the display\n", program);
+    std::exit(1);
+  }
+  return c;
+}
 
 inline xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(

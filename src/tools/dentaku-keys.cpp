@@ -35,12 +35,12 @@ constexpr const char* usage =
     "output: message: TEXT, error: TEXT, display: TEXT (after every token with\n"
     "        --trace, else once), then registers: NAME=VALUE...\n";
 
-void printBoxes(const HeadlessCalculator& calculator, std::size_t& printed) {
+void PrintBoxes(const HeadlessCalculator& calculator, std::size_t& printed) {
   for (; printed < calculator.Boxes().size(); ++printed)
     std::printf("%s\n", BoxLine(calculator.Boxes()[printed].box).c_str());
 }
 
-void printDisplay(const HeadlessCalculator& calculator) {
+void PrintDisplay(const HeadlessCalculator& calculator) {
   std::printf("display: %s\n", calculator.Display().toUtf8().c_str());
 }
 
@@ -75,16 +75,16 @@ int main(int argc, char* argv[]) {
 
   HeadlessCalculator calculator(program);
   std::size_t printed = 0;
-  printBoxes(calculator, printed);
+  PrintBoxes(calculator, printed);
   if (calculator.Created()) {
     for (std::string_view token : tokens) {
       calculator.Press(token);
-      printBoxes(calculator, printed);
+      PrintBoxes(calculator, printed);
       if (trace)
-        printDisplay(calculator);
+        PrintDisplay(calculator);
     }
     if (!trace)
-      printDisplay(calculator);
+      PrintDisplay(calculator);
     std::printf("registers: %s\n", RegistersText(calculator.Regs()).c_str());
   }
   std::fflush(stdout);

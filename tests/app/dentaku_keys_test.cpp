@@ -37,14 +37,6 @@ QStringList Tokens(const std::string& spaceSeparated) {
 const std::string ZeroRegisters =
     "registers: EntryMode=0 PendingOp=0 Accumulator=0 NagCount=0 WarnLevel=0 PointMode=0\n";
 
-const std::string Usage =
-    "usage: dentaku-keys [--trace] TOKEN...\n"
-    "       dentaku-keys --help | --version\n"
-    "Presses the calculator's keys without a window and prints what it shows.\n"
-    "tokens: 0-9 . + - * × / ÷ = ＝ AC text:STRING\n"
-    "output: message: TEXT, error: TEXT, display: TEXT (after every token with\n"
-    "        --trace, else once), then registers: NAME=VALUE...\n";
-
 // The regional settings the comma rows run under (scripts/setup-deps.sh makes them).
 constexpr const char* CommaLocale = "de_DE.UTF-8";
 
@@ -115,20 +107,29 @@ const DriverRow runs[] = {
     {"CommaTypedByThePointKey", Tokens("--trace . 5 + 1 ="),
      "display: 0,\ndisplay: 0,5\ndisplay: 0,5\ndisplay: 1\ndisplay: 1,5\n" + ZeroRegisters,
      CommaLocale},
-    // --help and --version stand for themselves wherever they come, and press nothing.
-    {"Help", Tokens("--help"), Usage},
-    {"HelpAfterTokens", Tokens("1 + --help"), Usage},
     {"Version", Tokens("--version"), "dentaku-keys " DENTAKU_VERSION "\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Contract, DentakuKeysRun, testing::ValuesIn(runs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --help prints on stdout the usage an unknown token prints on stderr, wherever
+// it comes, and presses nothing.
+TEST(DentakuKeysHelp, PrintsTheUsageAndExitsWith0) {
+  const DriverRun unknown = DentakuKeys(Tokens("foo"));
+  const std::string usage = unknown.err.substr(unknown.err.find('\n') + 1);
+  ASSERT_TRUE(usage.starts_with("usage: dentaku-keys [--trace] TOKEN...\n")) << unknown.err;
+  for (const char* arguments : {"--help", "1 + --help"}) {
+    const DriverRun run = DentakuKeys(Tokens(arguments));
+    EXPECT_EQ(run.out, usage) << arguments;
+    EXPECT_EQ(run.exitCode, 0) << arguments;
+  }
+}
 
 TEST(DentakuKeysUnknownToken, IsNamedAndNothingIsPressed) {
   const DriverRun run = DentakuKeys(Tokens("1 + foo 2"));
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("'foo'"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find(Usage), std::string::npos) << run.err;
 }
 
 } // namespace

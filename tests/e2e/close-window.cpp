@@ -11,11 +11,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s <window id>\n", argv[0]);
     return 2;
   }
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
+  xcb_connection_t* c = ConnectOrExit(argv[0]);
   RequestClose(c, static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0)));
   xcb_disconnect(c);
   return 0;

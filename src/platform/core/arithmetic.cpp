@@ -11,7 +11,7 @@ namespace {
 // Rounds an extended result of an operation on a and b to a double. A NaN
 // made from operands that were not NaN is an invalid operation; an infinity
 // made from finite operands is an overflow.
-double narrow(long double result, double a, double b) {
+double Narrow(long double result, double a, double b) {
   if (std::isnan(result) && !std::isnan(a) && !std::isnan(b))
     RaiseWithFlagsCleared(EInvalidOp());
   const double rounded = static_cast<double>(result);
@@ -23,15 +23,15 @@ double narrow(long double result, double a, double b) {
 } // namespace
 
 double Add(double a, double b) {
-  return narrow(static_cast<long double>(a) + b, a, b);
+  return Narrow(static_cast<long double>(a) + b, a, b);
 }
 
 double Subtract(double a, double b) {
-  return narrow(static_cast<long double>(a) - b, a, b);
+  return Narrow(static_cast<long double>(a) - b, a, b);
 }
 
 double Multiply(double a, double b) {
-  return narrow(static_cast<long double>(a) * b, a, b);
+  return Narrow(static_cast<long double>(a) * b, a, b);
 }
 
 double Divide(double a, double b) {
@@ -40,5 +40,5 @@ double Divide(double a, double b) {
       RaiseWithFlagsCleared(EInvalidOp());
     RaiseWithFlagsCleared(EZeroDivide());
   }
-  return narrow(static_cast<long double>(a) / b, a, b);
+  return Narrow(static_cast<long double>(a) / b, a, b);
 }

@@ -17,7 +17,7 @@ using dentaku_detail::kPowersOfTen;
 
 namespace {
 
-constexpr bool isDigit(char c) {
+constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
@@ -31,7 +31,7 @@ constexpr int kExactDigits = 19;
 // ten plus the digit.
 class MantissaBuilder {
 public:
-  void add(int digit) {
+  void Add(int digit) {
     if (significant_ < kExactDigits) {
       exact_ = exact_ * 10 + static_cast<unsigned>(digit);
       if (exact_ != 0)
@@ -44,8 +44,8 @@ public:
     }
     wide_ = wide_ * 10.0L + static_cast<long double>(digit);
   }
-  bool isZero() const { return significant_ == 0; }
-  long double value() const {
+  bool IsZero() const { return significant_ == 0; }
+  long double Value() const {
     return significant_ <= kExactDigits ? static_cast<long double>(exact_) : wide_;
   }
 
@@ -59,7 +59,7 @@ private:
 // range gives an infinity; an underflow gives a subnormal value or 0. A
 // negative power divides by the exact (or nearest) positive one, which keeps
 // 1e-1 ... 1e-27 correctly rounded.
-long double scaleByPowerOfTen(long double mantissa, std::int64_t scale) {
+long double ScaleByPowerOfTen(long double mantissa, std::int64_t scale) {
   if (scale == 0)
     return mantissa;
   if (scale > 0) {
@@ -79,17 +79,17 @@ long double scaleByPowerOfTen(long double mantissa, std::int64_t scale) {
 // Reads the digits of a mantissa, with at most one decimal separator among
 // them, from p on: into mantissa, and the count of digits after the separator
 // into decimals. False when there is neither a digit nor the separator.
-bool readMantissa(const char*& p, const char* end, char separator, MantissaBuilder& mantissa,
+bool ReadMantissa(const char*& p, const char* end, char separator, MantissaBuilder& mantissa,
                   std::int64_t& decimals) {
   bool seen = false;
-  for (; p < end && isDigit(*p); ++p) {
-    mantissa.add(*p - '0');
+  for (; p < end && IsDigit(*p); ++p) {
+    mantissa.Add(*p - '0');
     seen = true;
   }
   if (p < end && *p == separator) {
     seen = true;
-    for (++p; p < end && isDigit(*p); ++p) {
-      mantissa.add(*p - '0');
+    for (++p; p < end && IsDigit(*p); ++p) {
+      mantissa.Add(*p - '0');
       ++decimals;
     }
   }
@@ -99,13 +99,13 @@ bool readMantissa(const char*& p, const char* end, char separator, MantissaBuild
 // Reads an exponent after its "e": an optional sign, then digits while the
 // exponent stays below 500; the digit that reaches 500 or more is the last one
 // taken, and a digit after it makes the text no number (false).
-bool readExponent(const char*& p, const char* end, std::int64_t& exponent) {
+bool ReadExponent(const char*& p, const char* end, std::int64_t& exponent) {
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) {
     negative = *p == '-';
     ++p;
   }
-  for (; p < end && isDigit(*p); ++p) {
+  for (; p < end && IsDigit(*p); ++p) {
     if (exponent >= 500)
       return false;
     exponent = exponent * 10 + (*p - '0');
@@ -115,7 +115,7 @@ bool readExponent(const char*& p, const char* end, std::int64_t& exponent) {
   return true;
 }
 
-[[noreturn]] void notAFloat(const AnsiString& text) {
+[[noreturn]] void ThrowNotAFloat(const AnsiString& text) {
   RaiseWithFlagsCleared(EConvertError::NotAFloat(text));
 }
 
@@ -126,7 +126,7 @@ struct Decimal18 {
   int exponent;
 };
 
-Decimal18 nearest18(double magnitude) {
+Decimal18 Nearest18(double magnitude) {
   // d.ddddddddddddddddde-XXX at most
   char text[32];
   const auto result =
@@ -147,7 +147,7 @@ Decimal18 nearest18(double magnitude) {
 // afterwards digits[0..keep) hold the outcome. A carry out of the first digit
 // makes it "1" followed by zeros and raises the exponent by one. keep is
 // between 1 and count - 1.
-void roundHalfUp(char* digits, int keep, int& exponent) {
+void RoundHalfUp(char* digits, int keep, int& exponent) {
   if (digits[keep] < '5')
     return;
   for (int i = keep - 1; i >= 0; --i) {
@@ -161,7 +161,7 @@ void roundHalfUp(char* digits, int keep, int& exponent) {
   ++exponent;
 }
 
-int withoutTrailingZeros(const char* digits, int count) {
+int WithoutTrailingZeros(const char* digits, int count) {
   while (count > 0 && digits[count - 1] == '0')
     --count;
   return count;
@@ -170,7 +170,7 @@ int withoutTrailingZeros(const char* digits, int count) {
 // Writes a number whose digits are d[0..count) (d[0] not 0) with value
 // 0.d1...dn × 10^exponent in plain positional form: at least one digit before
 // the separator, the separator only when digits follow it.
-char* writePositional(char* out, const char* digits, int count, int exponent, char separator) {
+char* WritePositional(char* out, const char* digits, int count, int exponent, char separator) {
   if (exponent <= 0) {
     *out++ = '0';
     *out++ = separator;
@@ -194,7 +194,7 @@ char* writePositional(char* out, const char* digits, int count, int exponent, ch
   return out + rest;
 }
 
-const AnsiString& roundingPicture() {
+const AnsiString& RoundingPicture() {
   static const AnsiString picture("###0.#######");
   return picture;
 }
@@ -222,27 +222,27 @@ double StrToFloat(const AnsiString& text, char decimalSeparator) {
 
   MantissaBuilder mantissa;
   std::int64_t decimals = 0;
-  if (!readMantissa(p, end, decimalSeparator, mantissa, decimals))
-    notAFloat(text);
+  if (!ReadMantissa(p, end, decimalSeparator, mantissa, decimals))
+    ThrowNotAFloat(text);
   std::int64_t exponent = 0;
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
-    if (!readExponent(p, end, exponent))
-      notAFloat(text);
+    if (!ReadExponent(p, end, exponent))
+      ThrowNotAFloat(text);
   }
   while (p < end && *p == ' ')
     ++p;
   if (p != end)
-    notAFloat(text);
+    ThrowNotAFloat(text);
 
   long double value = 0;
-  if (!mantissa.isZero()) {
-    const long double whole = mantissa.value();
+  if (!mantissa.IsZero()) {
+    const long double whole = mantissa.Value();
     if (std::isinf(whole))
-      notAFloat(text);
-    value = scaleByPowerOfTen(whole, exponent - decimals);
+      ThrowNotAFloat(text);
+    value = ScaleByPowerOfTen(whole, exponent - decimals);
     if (std::isinf(value))
-      notAFloat(text);
+      ThrowNotAFloat(text);
   }
   if (negative)
     value = -value;
@@ -265,9 +265,9 @@ AnsiString FloatToStr(double value, char decimalSeparator) {
   if (std::isinf(value))
     return AnsiString(value < 0 ? "-INF" : "INF");
 
-  Decimal18 decimal = nearest18(std::fabs(value));
-  roundHalfUp(decimal.digits, 15, decimal.exponent);
-  const int count = withoutTrailingZeros(decimal.digits, 15);
+  Decimal18 decimal = Nearest18(std::fabs(value));
+  RoundHalfUp(decimal.digits, 15, decimal.exponent);
+  const int count = WithoutTrailingZeros(decimal.digits, 15);
 
   char text[40];
   char* out = text;
@@ -283,7 +283,7 @@ AnsiString FloatToStr(double value, char decimalSeparator) {
     *out++ = 'E';
     out = std::to_chars(out, text + sizeof text, decimal.exponent - 1).ptr;
   } else {
-    out = writePositional(out, decimal.digits, count, decimal.exponent, decimalSeparator);
+    out = WritePositional(out, decimal.digits, count, decimal.exponent, decimalSeparator);
   }
   return AnsiString(std::string(text, out));
 }
@@ -293,14 +293,14 @@ AnsiString FormatFloat(const AnsiString& picture, double value) {
 }
 
 AnsiString FormatFloat(const AnsiString& picture, double value, char decimalSeparator) {
-  if (picture != roundingPicture())
+  if (picture != RoundingPicture())
     throw EConvertError(AnsiString("Format '") + picture + "' is not supported by FormatFloat");
   if (value == 0)
     return AnsiString("0");
   if (!std::isfinite(value))
     return FloatToStr(value, decimalSeparator);
 
-  Decimal18 decimal = nearest18(std::fabs(value));
+  Decimal18 decimal = Nearest18(std::fabs(value));
   if (decimal.exponent > 18) // 10^18 or more
     return FloatToStr(value, decimalSeparator);
 
@@ -318,11 +318,11 @@ AnsiString FormatFloat(const AnsiString& picture, double value, char decimalSepa
       decimal.exponent = -kPictureDecimals + 1;
       count = 1;
     } else {
-      roundHalfUp(decimal.digits, keep, decimal.exponent);
+      RoundHalfUp(decimal.digits, keep, decimal.exponent);
       count = keep;
     }
   }
-  count = withoutTrailingZeros(decimal.digits, count);
+  count = WithoutTrailingZeros(decimal.digits, count);
   if (count == 0)
     return AnsiString("0");
 
@@ -330,6 +330,6 @@ AnsiString FormatFloat(const AnsiString& picture, double value, char decimalSepa
   char* out = text;
   if (value < 0)
     *out++ = '-';
-  out = writePositional(out, decimal.digits, count, decimal.exponent, decimalSeparator);
+  out = WritePositional(out, decimal.digits, count, decimal.exponent, decimalSeparator);
   return AnsiString(std::string(text, out));
 }
