@@ -9,11 +9,14 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 #include <thread>
 
 int main(int argc, char* argv[]) {
   GuardedApplication qtApplication(argc, argv);
+  // Wayland compositors find the window's menu entry and icon by this name.
+  QGuiApplication::setDesktopFileName("io.github.dentaku.Dentaku");
   // Qt's accessibility bridge connects to the session bus when the window is
   // first shown, and waits for it. Connected now on another thread, the bus is
   // ready by then, and the window is built meanwhile.

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The package as a user gets it: builds the .deb (scripts/package.sh), checks
+# it with lintian (any error or warning fails; informational and pedantic tags
+# are shown), validates the installed AppStream metainfo and desktop entry,
+# installs the package with apt and runs the end-to-end test against
+# /usr/bin/dentaku. Needs root or sudo, and the build/ tree of scripts/test.sh
+# (for tests/e2e/close-window).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=build-deb
+close_window=build/tests/e2e/close-window
+[ -x "$close_window" ] || { echo "$0: build $close_window first (scripts/test.sh does)" >&2; exit 1; }
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# The tests ran in scripts/test.sh already, with warnings as errors.
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" timeout 1800 scripts/package.sh -Pnocheck >build/package.log 2>&1 ||
+  { tail -n 80 build/package.log; echo "package: the build failed (log: build/package.log)" >&2; exit 1; }
+changes=$(ls "$out"/dentaku_*.changes)
+deb=$(ls "$out"/dentaku_*.deb)
+
+timeout 600 lintian --fail-on error,warning --display-info --pedantic "$changes"
+
+$sudo env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get install -y -qq --reinstall "./$deb"
+appstreamcli validate --no-net /usr/share/metainfo/io.github.dentaku.Dentaku.metainfo.xml
+desktop-file-validate /usr/share/applications/io.github.dentaku.Dentaku.desktop
+for page in dentaku dentaku-keys; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$page.1: $warnings" >&2; exit 1; }
+done
+for size in scalable 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
+  ls /usr/share/icons/hicolor/$size/apps/dentaku.* >/dev/null
+done
+[ "$(timeout 60 /usr/bin/dentaku-keys 1 + 2 = 2>/dev/null | head -n 1)" = "display: 3" ]
+
+timeout 300 scripts/with-xvfb.sh tests/e2e/e2e.sh /usr/bin/dentaku "$close_window" "$out/e2e"
+echo "package: $deb built, lintian clean, installed; the end-to-end test passed on /usr/bin/dentaku"
