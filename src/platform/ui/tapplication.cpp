@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 
 #include <cfenv>
@@ -86,7 +87,28 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   }
 }
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// What Qt is given for a command line: the program's name alone. Qt keeps
+// referring to these for as long as it runs.
+int qtArgc = 1;
+char programName[] = "dentaku";
+char* qtArgv[] = {programName, nullptr};
+
+int& nameOnly(int argc, char** argv) {
+  if (argc > 0 && argv && argv[0])
+    qtArgv[0] = argv[0];
+  return qtArgc;
+}
+
+} // namespace
+
+GuardedApplication::GuardedApplication(int& argc, char** argv)
+    : QApplication(nameOnly(argc, argv), qtArgv) {
+  japaneseInstalled_ = japanese_.load(QStringLiteral("qtbase_ja"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                       installTranslator(&japanese_);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
