@@ -5,11 +5,16 @@
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 class BoxesTest : public QObject {
   Q_OBJECT
@@ -23,7 +28,11 @@ private slots:
   void qtBoxConfiguration();
   void qtBoxClosesOnEveryWay_data();
   void qtBoxClosesOnEveryWay();
-  void longTextWrapsAtHalfTheScreen();
+  void qtBoxFitsTheScreen_data();
+  void qtBoxFitsTheScreen();
+  void shortTextLooksAsQtsOwnBox_data();
+  void shortTextLooksAsQtsOwnBox();
+  void qtBoxIsAnAlertToScreenReaders();
 };
 
 namespace {
@@ -31,10 +40,6 @@ namespace {
 const QString markup = QString::fromUtf8(
     "'<b>x</b><img src=\"file:///etc/hostname\"><a href=\"http://127.0.0.1/\">y</a>' "
     "は浮動小数点数ではありません.");
-
-QLabel* textLabel(QMessageBox& box) {
-  return box.findChild<QLabel*>("qt_msgbox_label");
-}
 
 } // namespace
 
@@ -91,28 +96,42 @@ void BoxesTest::qtBoxConfiguration() {
   QFETCH(bool, error);
   const Box box{error ? BoxKind::Error : BoxKind::Message, AnsiString("Dentaku"),
                 AnsiString::fromUtf8(markup.toStdString())};
-  const auto mb = MakeQtBox(box);
-  QCOMPARE(mb->icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  QWidget owner;
+  const auto mb = MakeQtBox(box, &owner);
+  QCOMPARE(mb->Kind(), box.kind);
+  QCOMPARE(mb->IconLabel() != nullptr, error);
   QCOMPARE(mb->windowTitle(), QString("Dentaku"));
-  QCOMPARE(mb->text(), markup);
-  QCOMPARE(mb->textFormat(), Qt::PlainText);
-  QVERIFY(mb->informativeText().isEmpty() && mb->detailedText().isEmpty());
-  QCOMPARE(mb->buttons().size(), 1);
-  QAbstractButton* ok = mb->buttons().front();
+  QCOMPARE(mb->Text(), markup);
+  QCOMPARE(mb->findChildren<QAbstractButton*>().size(), 1);
+  QPushButton* ok = mb->OkButton();
   QCOMPARE(ok->text(), QString("OK"));
   QVERIFY(ok->icon().isNull());
-  QCOMPARE(mb->defaultButton(), ok);
-  QCOMPARE(mb->escapeButton(), ok);
+  QVERIFY(ok->isDefault());
   QCOMPARE(mb->windowModality(), Qt::ApplicationModal);
-  QCOMPARE(mb->parentWidget(), nullptr); // centred on the screen, not on a window
+  QCOMPARE(mb->parentWidget(), &owner); // transient for the window it belongs to
 
-  // Shown, the text is drawn as it is: no markup, no image, no link.
+  // A fixed dialog frame: title, system menu and close box, nothing to minimise or maximise.
+  const Qt::WindowFlags flags = mb->windowFlags();
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+  QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
+  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                     Qt::WindowContextHelpButtonHint)));
+
+  // Shown, the text is drawn as it is (no markup, no image, no link), and it
+  // can be selected and copied.
   mb->show();
   QVERIFY(QTest::qWaitForWindowExposed(mb.get()));
-  QLabel* label = textLabel(*mb);
-  QVERIFY(label);
-  QCOMPARE(label->textFormat(), Qt::PlainText);
-  QCOMPARE(label->text(), markup);
+  QCOMPARE(mb->minimumSize(), mb->maximumSize());
+  QCOMPARE(mb->TextArea()->toPlainText(), markup);
+  QVERIFY(!mb->TextArea()->toHtml().contains("<img"));
+  QVERIFY(mb->TextArea()->isReadOnly());
+  QCOMPARE(mb->TextArea()->textInteractionFlags(),
+           Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  QCOMPARE(QApplication::focusWidget(), ok);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(mb.get(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), markup);
   mb->close();
 }
 
@@ -123,11 +142,13 @@ void BoxesTest::qtBoxClosesOnEveryWay_data() {
   QTest::newRow("Space on OK") << 2;
   QTest::newRow("click on OK") << 3;
   QTest::newRow("close box") << 4;
+  QTest::newRow("Enter in the text") << 5;
 }
 void BoxesTest::qtBoxClosesOnEveryWay() {
   QFETCH(int, way);
   const auto mb = MakeQtBox({BoxKind::Message, AnsiString("t"), AnsiString("text")});
-  QAbstractButton* ok = mb->buttons().front();
+  QPushButton* ok = mb->OkButton();
+  QSignalSpy clicked(ok, &QAbstractButton::clicked);
   mb->show();
   QVERIFY(QTest::qWaitForWindowActive(mb.get()));
   switch (way) {
@@ -146,24 +167,109 @@ void BoxesTest::qtBoxClosesOnEveryWay() {
   case 4:
     mb->close();
     break;
+  case 5:
+    QTest::mouseClick(mb->TextArea()->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), mb->TextArea());
+    QTest::keyClick(mb->TextArea(), Qt::Key_Return);
+    break;
   }
   QTRY_VERIFY(!mb->isVisible());
-  QCOMPARE(mb->clickedButton(), ok);
+  QCOMPARE(clicked.count(), 1);
+  QCOMPARE(mb->result(), int(QDialog::Accepted));
 }
 
-void BoxesTest::longTextWrapsAtHalfTheScreen() {
-  QString text;
-  for (int i = 0; i < 40; ++i)
-    text += QString::fromUtf8("しゃーねーなー ");
-  const auto mb =
-      MakeQtBox({BoxKind::Message, AnsiString("t"), AnsiString::fromUtf8(text.toStdString())});
+// Whatever the text, the box fits its screen: at most half its width, the whole
+// box on the screen with the OK button centred beneath the text; a text too
+// tall scrolls. Nothing of the text is lost.
+void BoxesTest::qtBoxFitsTheScreen_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("scrolls");
+  QTest::newRow("short") << QString::fromUtf8("0 による浮動小数点数除算.") << false;
+  QTest::newRow("300 unbroken") << QString(300, 'a') + "." << false;
+  QTest::newRow("8000 short words") << QString("a ").repeated(8000) << true;
+  QTest::newRow("32767 double-byte") << QString(32767, QChar(0x3042)) << true;
+  QTest::newRow("many lines") << QString("1\n").repeated(500) << true;
+}
+void BoxesTest::qtBoxFitsTheScreen() {
+  QFETCH(QString, text);
+  QFETCH(bool, scrolls);
+  for (const BoxKind kind : {BoxKind::Message, BoxKind::Error}) {
+    const auto mb =
+        MakeQtBox({kind, AnsiString("dentaku"), AnsiString::fromUtf8(text.toStdString())});
+    mb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mb.get()));
+    const QRect screen = mb->screen()->availableGeometry();
+    const QRect box = mb->frameGeometry();
+    QVERIFY2(screen.contains(box), qPrintable(QString("box %1,%2 %3x%4")
+                                                  .arg(box.x())
+                                                  .arg(box.y())
+                                                  .arg(box.width())
+                                                  .arg(box.height())));
+    QVERIFY2(mb->width() <= screen.width() / 2, qPrintable(QString::number(mb->width())));
+    QVERIFY(qAbs(box.center().x() - screen.center().x()) <= 1);
+    if (!scrolls)
+      QVERIFY(qAbs(box.center().y() - screen.center().y()) <= 1);
+
+    QTextEdit* area = mb->TextArea();
+    QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(mb->Text(), text);
+    // No line is wider than the text area: long runs are broken.
+    QVERIFY(area->document()->idealWidth() <= area->viewport()->width());
+
+    const QRect ok(mb->OkButton()->mapTo(mb.get(), QPoint(0, 0)), mb->OkButton()->size());
+    QVERIFY(mb->rect().contains(ok));
+    QVERIFY(mb->OkButton()->isVisible());
+    QVERIFY2(qAbs(ok.center().x() - mb->rect().center().x()) <= 1,
+             qPrintable(QString("OK at %1 in %2").arg(ok.center().x()).arg(mb->width())));
+    QVERIFY(ok.top() >= area->mapTo(mb.get(), QPoint(0, area->height())).y());
+    mb->close();
+  }
+}
+
+// A short text is laid out as in Qt's own message box.
+void BoxesTest::shortTextLooksAsQtsOwnBox_data() {
+  QTest::addColumn<bool>("error");
+  QTest::newRow("message") << false;
+  QTest::newRow("error") << true;
+}
+void BoxesTest::shortTextLooksAsQtsOwnBox() {
+  QFETCH(bool, error);
+  const QString text = QString::fromUtf8("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ");
+  QMessageBox qt(error ? QMessageBox::Critical : QMessageBox::NoIcon, "dentaku", text,
+                 QMessageBox::Ok);
+  qt.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&qt));
+  const auto mb = MakeQtBox({error ? BoxKind::Error : BoxKind::Message, AnsiString("dentaku"),
+                             AnsiString::fromUtf8(text.toStdString())});
   mb->show();
   QVERIFY(QTest::qWaitForWindowExposed(mb.get()));
-  const QRect screen = mb->screen()->availableGeometry();
-  QVERIFY(textLabel(*mb)->wordWrap());
-  QVERIFY2(mb->width() <= screen.width() / 2, qPrintable(QString::number(mb->width())));
-  QVERIFY(mb->height() > 3 * mb->fontMetrics().height()); // several lines
-  QVERIFY((mb->frameGeometry().center() - screen.center()).manhattanLength() <= 4);
+  const QLabel* label = qt.findChild<QLabel*>("qt_msgbox_label");
+  const QRect qtText(label->mapTo(&qt, QPoint(0, 0)), label->size());
+  const QRect ourText(mb->TextArea()->mapTo(mb.get(), QPoint(0, 0)), mb->TextArea()->size());
+  QVERIFY2(qAbs(qt.width() - mb->width()) <= 2 && qAbs(qt.height() - mb->height()) <= 2,
+           qPrintable(QString("Qt %1x%2, ours %3x%4")
+                          .arg(qt.width())
+                          .arg(qt.height())
+                          .arg(mb->width())
+                          .arg(mb->height())));
+  QVERIFY2(qAbs(qtText.left() - ourText.left()) <= 1,
+           qPrintable(QString("text at %1, Qt's at %2").arg(ourText.left()).arg(qtText.left())));
+  QVERIFY(qAbs(qtText.center().y() - ourText.center().y()) <= 2);
+  QCOMPARE(mb->OkButton()->size(), qt.buttons().front()->size());
+}
+
+void BoxesTest::qtBoxIsAnAlertToScreenReaders() {
+  const auto mb = MakeQtBox({BoxKind::Error, AnsiString("dentaku"), AnsiString("message.")});
+  mb->show();
+  QVERIFY(QTest::qWaitForWindowExposed(mb.get()));
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(mb.get());
+  QVERIFY(a);
+  QCOMPARE(a->role(), QAccessible::AlertMessage);
+  QVERIFY(a->state().modal);
+  QCOMPARE(a->text(QAccessible::Name), QString("dentaku"));
+  QCOMPARE(a->text(QAccessible::Description), QString("message."));
+  mb->close();
 }
 
 DENTAKU_TEST_MAIN(BoxesTest)

@@ -170,6 +170,23 @@ private slots:
     QCOMPARE(edit->text().size(), TEdit::UserTextLimit);
   }
 
+  // A box belongs to the window: transient for it, and when it closes, the
+  // focus is back where it was.
+  void boxIsTransientAndGivesTheFocusBack() {
+    showActive();
+    form->Button7->setFocus();
+    if (Application->MainForm() == form)
+      QCOMPARE(BoxOwner(), form);
+    const auto mb = MakeQtBox({BoxKind::Error, AnsiString("dentaku"), AnsiString("x.")}, form);
+    mb->show();
+    QVERIFY(QTest::qWaitForWindowActive(mb.get()));
+    QCOMPARE(mb->windowHandle()->transientParent(), form->windowHandle());
+    QTest::keyClick(mb.get(), Qt::Key_Return);
+    QTRY_VERIFY(!mb->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), form);
+    QCOMPARE(QApplication::focusWidget(), form->Button7);
+  }
+
   void key_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("caption"); // code page 932, in hex

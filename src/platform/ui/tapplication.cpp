@@ -118,3 +118,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     return false;
   }
 }
+
+TForm* TApplication::MainForm() const {
+  return mainForm_.data();
+}

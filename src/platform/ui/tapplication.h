@@ -80,13 +80,13 @@ public:
   // since it is a fault of the program rather than of the user's input).
   static void HandleException(std::exception_ptr error) noexcept;
 
-  TForm* MainForm() const { return mainForm_; }
+  TForm* MainForm() const;
 
 private:
   void AdoptForm(TForm* form);
 
   AnsiString title_;
-  TForm* mainForm_ = nullptr;
+  QPointer<TForm> mainForm_; // null again once the main form is destroyed
   std::vector<QPointer<TForm>> forms_;
 };
 
