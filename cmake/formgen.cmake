@@ -19,3 +19,22 @@ function(dentaku_form_handlers target ui header)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# dentaku_form_win32(TARGET UI): for the Win32 backend, the header uic would
+# write for Qt (ui_<name>.h), generated from UI and put on TARGET's public
+# include path.
+function(dentaku_form_win32 target ui)
+  get_filename_component(ui ${ui} ABSOLUTE)
+  get_filename_component(stem ${ui} NAME_WE)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_formgen/include)
+  set(out ${dir}/ui_${stem}.h)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} win32 ${ui} ${out}
+    DEPENDS ${ui} ${DENTAKU_FORMGEN}
+    COMMENT "Win32 window of ${stem}.ui"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+  target_include_directories(${target} PUBLIC ${dir})
+endfunction()

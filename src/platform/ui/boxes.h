@@ -11,11 +11,13 @@
 #include <memory>
 #include <vector>
 
+#ifndef DENTAKU_UI_WIN32
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
+#endif
 
 enum class BoxKind { Message, Error };
 
@@ -57,6 +59,10 @@ private:
 // The presenter in force: the modal Qt boxes, unless a RecordingPresenter lives.
 BoxPresenter& CurrentBoxPresenter();
 
+#ifdef DENTAKU_UI_WIN32
+// The style of the system message box for a kind of box (MB_ flags).
+unsigned SystemBoxStyle(BoxKind kind);
+#else
 // The Qt box the window shows for a Box, ready to exec():
 //
 //  - titled and worded exactly as the Box says; the text is plain text (never
@@ -109,6 +115,7 @@ std::unique_ptr<QtBox> MakeQtBox(const Box& box, QWidget* owner = nullptr);
 // The window a box belongs to: the application's main form once it is shown,
 // else none.
 QWidget* BoxOwner();
+#endif
 
 // The modal message box: the text unchanged, no icon, one OK.
 void ShowMessage(const AnsiString& text);

@@ -184,7 +184,7 @@ def win32_header(d):
     ]
     for c in d.controls:
         lines.append(f"  {c['class']}* {c['name']} = nullptr;")
-    lines += ["", "  static constexpr ControlDescription Controls[] = {"]
+    lines += ["", "  static constexpr ControlDescription ControlDescriptions[] = {"]
     for c in d.controls:
         g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
         lines.append(
@@ -193,7 +193,7 @@ def win32_header(d):
             f"{wide(c.get('accessibleName', ''))}, {wide(c.get('accessibleDescription', ''))}}},")
     lines += [
         "  };",
-        "  static constexpr FormDescription Form = {",
+        "  static constexpr FormDescription WindowDescription = {",
         f"      \"{d.class_name}\",",
         f"      {wide(f.get('windowTitle', ''))},",
         f"      {f.get('Left', geometry.get('x', 0))}, {f.get('Top', geometry.get('y', 0))},",
@@ -206,14 +206,14 @@ def win32_header(d):
         f"      {f.get('PixelsPerInch', 96)},",
         f"      {f.get('TextHeight', 12)},",
         f"      {narrow(f.get('OnCreate'))},",
-        "      Controls,",
+        "      ControlDescriptions,",
         "  };",
         "",
         "  void setupUi(TForm* form) {",
-        "    form->ApplyDescription(Form);",
+        "    form->ApplyDescription(WindowDescription);",
     ]
     for i, c in enumerate(d.controls):
-        lines.append(f"    {c['name']} = form->CreateControl<{c['class']}>(Controls[{i}]);")
+        lines.append(f"    {c['name']} = form->CreateControl<{c['class']}>(ControlDescriptions[{i}]);")
     lines += ["  }", "};", "", "} // namespace Ui", ""]
     return "\n".join(lines)
 

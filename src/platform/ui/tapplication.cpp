@@ -87,6 +87,10 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   }
 }
 
+std::string ExecutablePath() {
+  return QCoreApplication::applicationFilePath().toStdString();
+}
+
 namespace {
 
 // What Qt is given for a command line: the program's name alone. Qt keeps

@@ -4,6 +4,10 @@
 // event handler runs inside: no exception ever crosses Qt's event loop.
 #pragma once
 
+#ifdef DENTAKU_UI_WIN32
+#include "platform/ui/win32/tapplication.h"
+#else
+
 #include "platform/core/ansistring.h"
 
 #include <QApplication>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,6 +68,8 @@ public:
 
   // Shows the main form and runs the message loop until it is closed.
   void Run();
+  // Handles the events waiting in the queue, as the loop does, and returns.
+  void ProcessMessages() { QCoreApplication::processEvents(); }
 
   // The one guard: runs handler; an exception that escapes it is shown in the
   // error box (EAbort silently dropped), and the caller goes on.
@@ -115,6 +122,12 @@ private:
   bool japaneseInstalled_ = false;
 };
 
+// The full path of the running executable, in UTF-8. Needs the running
+// GuardedApplication.
+std::string ExecutablePath();
+
 // The title rule: the file name after the last "/" or "\", cut at its first ".",
 // every character after the first in lower case.
 AnsiString TitleFromExecutablePath(std::string_view path);
+
+#endif

@@ -14,6 +14,10 @@
 // longer text, the user can shorten it but not lengthen it.
 #pragma once
 
+#ifdef DENTAKU_UI_WIN32
+#include "platform/ui/win32/tedit.h"
+#else
+
 #include "platform/core/ansistring.h"
 
 #include <QLineEdit>
@@ -37,3 +41,5 @@ private:
 
   bool focusLeftWithWindow_ = false; // the focus went away only because the window did
 };
+
+#endif

@@ -23,6 +23,10 @@
 // std::logic_error and the window is never shown.
 #pragma once
 
+#ifdef DENTAKU_UI_WIN32
+#include "platform/ui/win32/tform.h"
+#else
+
 #include <QPalette>
 #include <QSize>
 #include <QWidget>
@@ -84,3 +88,5 @@ private:
   QSize outerSize_;
   bool outerSizeFitted_ = false;
 };
+
+#endif

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The boxes on the Win32 API: the system's message box, through the wide API,
+// title and text converted from code page 932.
+#include "platform/ui/boxes.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/ui/tapplication.h"
+#include "platform/ui/win32/wide.h"
+
+#include <windows.h>
+
+namespace {
+
+class SystemBoxPresenter : public BoxPresenter {
+public:
+  void Present(const Box& box) override {
+    // Task modal, owned by no window: every window of the application is
+    // disabled while it is open, and the box is centred on the screen. The
+    // window that was active is active again once it closes.
+    HWND active = GetActiveWindow();
+    MessageBoxW(nullptr, WideFromAnsi(box.text).c_str(), WideFromAnsi(box.title).c_str(),
+                SystemBoxStyle(box.kind));
+    if (active && IsWindow(active))
+      SetActiveWindow(active);
+  }
+};
+
+BoxPresenter* presenter = nullptr;
+
+AnsiString currentTitle() {
+  return Application ? Application->Title() : AnsiString();
+}
+
+} // namespace
+
+unsigned SystemBoxStyle(BoxKind kind) {
+  // One OK, the default and the cancel button at once; the error icon for an
+  // error, no icon for a message.
+  return MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : 0);
+}
+
+RecordingPresenter::RecordingPresenter() : replaced_(presenter) {
+  presenter = this;
+}
+
+RecordingPresenter::~RecordingPresenter() {
+  presenter = replaced_;
+}
+
+void RecordingPresenter::Present(const Box& box) {
+  boxes.push_back(box);
+  if (whileOpen)
+    whileOpen(box);
+}
+
+BoxPresenter& CurrentBoxPresenter() {
+  static SystemBoxPresenter systemBoxes;
+  return presenter ? *presenter : systemBoxes;
+}
+
+void ShowMessage(const AnsiString& text) {
+  CurrentBoxPresenter().Present({BoxKind::Message, currentTitle(), text});
+}
+
+void ShowErrorBox(const AnsiString& message) {
+  CurrentBoxPresenter().Present({BoxKind::Error, currentTitle(), ErrorBoxText(message)});
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/tapplication.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tform.h"
+#include "platform/ui/win32/wide.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <cstdio>
+
+TApplication* Application = nullptr;
+
+AnsiString TitleFromExecutablePath(std::string_view path) {
+  const auto slash = path.find_last_of("/\\");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  std::wstring title = WideFromUtf8(name);
+  // The first character may take two UTF-16 units.
+  const std::size_t first = title.empty() ? 0 : (IS_HIGH_SURROGATE(title[0]) ? 2 : 1);
+  if (title.size() > first)
+    CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
+  return AnsiFromWide(title);
+}
+
+std::string ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n < path.size()) {
+      path.resize(n);
+      return Utf8FromWide(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+GuardedApplication::GuardedApplication(int&, char**) {
+  SetProcessDPIAware();
+}
+
+TApplication::TApplication(std::string_view executablePath)
+    : title_(TitleFromExecutablePath(executablePath)) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  // A form's destructor takes it off the list.
+  while (!forms_.empty())
+    delete forms_.back();
+  if (Application == this)
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::SetIcon(std::span<const IconImage>) {}
+
+void TApplication::AdoptForm(TForm* form) {
+  forms_.push_back(form);
+  if (!mainForm_)
+    mainForm_ = form;
+  form->DoCreate();
+}
+
+void TApplication::FormDestroyed(TForm* form) noexcept {
+  std::erase(forms_, form);
+  if (mainForm_ == form)
+    mainForm_ = nullptr;
+}
+
+void TApplication::Run() {
+  if (!mainForm_ || !mainForm_->Handle())
+    return;
+  mainForm_->Show();
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+    Dispatch(msg);
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam)); // left for the loop
+      return;
+    }
+    Dispatch(msg);
+  }
+}
+
+void TApplication::Dispatch(MSG& msg) {
+  // The dialog manager takes the keys of the keyboard rules (Tab, the arrow
+  // keys, Enter, Escape) for the form the message is for.
+  HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  const bool ours = root && std::any_of(forms_.begin(), forms_.end(),
+                                        [&](TForm* form) { return form->Handle() == root; });
+  if (ours && IsDialogMessageW(root, &msg))
+    return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  try {
+    std::rethrow_exception(error);
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    ShowErrorBox(e.Message());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    ShowErrorBox(AnsiString::fromUtf8(e.what()));
+  } catch (...) {
+    std::fprintf(stderr, "an exception of unknown type\n");
+    ShowErrorBox(AnsiString());
+  }
+}

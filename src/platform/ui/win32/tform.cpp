@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/tform.h"
+
+#include "platform/ui/tapplication.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr wchar_t FormClassName[] = L"DentakuForm";
+// Control identifiers start above IDOK and IDCANCEL, which the dialog manager
+// sends for Enter and Escape: those must press no key.
+constexpr int FirstControlId = 100;
+
+[[noreturn]] void descriptionFault(const std::string& where, const std::string& what) {
+  throw std::logic_error("window description of " + where + ": " + what);
+}
+
+// Runs one message's work inside the guard; a caught exception leaves
+// fallback as the message's result.
+template <class Work>
+LRESULT guarded(LRESULT fallback, Work&& work) noexcept {
+  try {
+    return work();
+  } catch (...) {
+    TApplication::HandleException(std::current_exception());
+    return fallback;
+  }
+}
+
+void registerFormClass(WNDPROC proc) {
+  static const bool registered = [proc] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    // The executable's own icon (its resource MAINICON), else the system's.
+    wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
+    if (!wc.hIcon)
+      wc.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.lpszClassName = FormClassName;
+    return RegisterClassExW(&wc) != 0;
+  }();
+  if (!registered)
+    throw std::runtime_error("the window class could not be registered");
+}
+
+} // namespace
+
+// ---- TControl -----------------------------------------------------------------
+
+TControl::~TControl() {
+  if (handle_ && IsWindow(handle_)) {
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  }
+}
+
+LRESULT TControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallSystemProc(message, wParam, lParam);
+}
+
+LRESULT TControl::CallSystemProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcW(systemProc_, handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TControl::SubclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  if (!control)
+    return DefWindowProcW(handle, message, wParam, lParam);
+  return guarded(0, [&] { return control->WindowProc(message, wParam, lParam); });
+}
+
+// ---- TForm --------------------------------------------------------------------
+
+TForm::TForm(TComponent*) {}
+
+TForm::~TForm() {
+  if (Application)
+    Application->FormDestroyed(this);
+  controls_.clear(); // puts the system's procedures back first
+  if (handle_ && IsWindow(handle_)) {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
+  }
+  if (font_)
+    DeleteObject(font_);
+}
+
+void TForm::ApplyDescription(const FormDescription& d) {
+  description_ = &d;
+  name_ = d.name;
+  if (d.fontHeight == 0)
+    descriptionFault(name_, "a font height of 0");
+  registerFormClass(&TForm::FormProc);
+
+  // The screen's resolution scales the font; the font's measured height of
+  // "0" scales the controls' edges. At the resolution the layout was made for,
+  // nothing is scaled.
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  int height = d.fontHeight;
+  if (dpi != d.pixelsPerInch)
+    height = MulDiv(d.fontHeight, dpi, d.pixelsPerInch);
+  font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                      static_cast<DWORD>(d.fontCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, d.fontFace);
+  if (dpi != d.pixelsPerInch && font_) {
+    HGDIOBJ old = SelectObject(screen, font_);
+    SIZE zero{};
+    GetTextExtentPoint32W(screen, L"0", 1, &zero);
+    SelectObject(screen, old);
+    if (zero.cy > 0 && zero.cy != d.textHeight)
+      scale_ = static_cast<double>(zero.cy) / d.textHeight;
+  }
+  ReleaseDC(nullptr, screen);
+
+  handle_ =
+      CreateWindowExW(0, FormClassName, d.caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, d.left,
+                      d.top, d.width, d.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!handle_)
+    throw std::runtime_error("the window " + name_ + " could not be created (error " +
+                             std::to_string(GetLastError()) + ")");
+}
+
+void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
+                       DWORD exStyle, const ControlDescription& d) {
+  if (!handle_)
+    descriptionFault(d.name, "a control before its form");
+  // The edges scale, so neighbours keep their gaps.
+  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  const int left = scaled(d.left), top = scaled(d.top);
+  const int right = scaled(d.left + d.width), bottom = scaled(d.top + d.height);
+  // The first control opens the one group all controls form, so the arrow keys
+  // walk them all.
+  if (controls_.empty())
+    style |= WS_GROUP;
+  const int id = FirstControlId + static_cast<int>(controls_.size());
+  HWND handle = CreateWindowExW(
+      exStyle, windowClass, d.caption, style | WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+      left - scrolled_.x, top - scrolled_.y, right - left, bottom - top, handle_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (!handle)
+    throw std::runtime_error(std::string("the control ") + d.name + " could not be created");
+  SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (d.controlClass == ControlClass::Edit)
+    SendMessageW(handle, EM_SETLIMITTEXT, 32767, 0); // the user's limit, as on Windows
+  control->handle_ = handle;
+  control->form_ = this;
+  control->description_ = &d;
+  control->name_ = d.name;
+  SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
+  control->systemProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControl::SubclassProc)));
+  extent_.cx = std::max<LONG>(extent_.cx, right);
+  extent_.cy = std::max<LONG>(extent_.cy, bottom);
+  controls_.push_back(std::move(control));
+  clickHandlers_.push_back(nullptr);
+}
+
+void TForm::BindEvents(HandlerTable handlers) {
+  if (!description_)
+    descriptionFault(name_, "no description applied");
+  const auto named = [&](const char* name) -> const EventHandler* {
+    for (const EventHandler& handler : handlers)
+      if (handler.name == name)
+        return &handler;
+    descriptionFault(name_, std::string("it names the handler ") + name +
+                                ", which its class does not have");
+  };
+  if (description_->onCreate)
+    onCreate_ = named(description_->onCreate);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const ControlDescription& d = controls_[i]->Description();
+    if (!d.onClick)
+      continue;
+    if (d.controlClass != ControlClass::Button)
+      descriptionFault(name_, std::string(d.name) + " has no click event");
+    clickHandlers_[i] = named(d.onClick);
+  }
+  UpdateScrollBars();
+}
+
+void TForm::DoCreate() {
+  if (onCreate_)
+    Application->Guard([&] { onCreate_->call(*this, this); });
+}
+
+void TForm::Clicked(TControl& control) {
+  const int index = control.Id() - FirstControlId;
+  if (index < 0 || index >= static_cast<int>(controls_.size()))
+    return;
+  if (const EventHandler* handler = clickHandlers_[static_cast<std::size_t>(index)])
+    Application->Guard([&] { handler->call(*this, &control); });
+}
+
+void TForm::Show() {
+  ShowWindow(handle_, SW_SHOWNORMAL);
+  SetForegroundWindow(handle_);
+  UpdateWindow(handle_);
+}
+
+TControl* TForm::ControlOf(HWND handle) const {
+  for (const auto& control : controls_)
+    if (control->Handle() == handle)
+      return control.get();
+  return nullptr;
+}
+
+void TForm::MoveFocus(HWND to, bool byKeyboard) {
+  if (!to)
+    return;
+  // The keyboard brings the focus to an edit box with its whole text selected.
+  if (byKeyboard && (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+    SendMessageW(to, EM_SETSEL, 0, -1);
+  SetFocus(to);
+}
+
+void TForm::UpdateScrollBars() {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const LONG sizes[2] = {client.right, client.bottom};
+  const LONG extents[2] = {extent_.cx, extent_.cy};
+  LONG* positions[2] = {&scrolled_.x, &scrolled_.y};
+  const int bars[2] = {SB_HORZ, SB_VERT};
+  for (int i = 0; i < 2; ++i) {
+    // Scrolled back as far as the larger window now allows.
+    const LONG furthest = std::max<LONG>(0, extents[i] - sizes[i]);
+    if (*positions[i] > furthest) {
+      const int by = static_cast<int>(*positions[i] - furthest);
+      *positions[i] = furthest;
+      ScrollWindowEx(handle_, i == 0 ? by : 0, i == 1 ? by : 0, nullptr, nullptr, nullptr, nullptr,
+                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    }
+    SCROLLINFO info{sizeof info,
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    static_cast<int>(extents[i]) - 1,
+                    static_cast<UINT>(std::max<LONG>(sizes[i], 0)),
+                    static_cast<int>(*positions[i]),
+                    0};
+    SetScrollInfo(handle_, bars[i], &info, TRUE);
+  }
+}
+
+void TForm::Scroll(int bar, WORD request) {
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(handle_, bar, &info);
+  int to = info.nPos;
+  const int line = static_cast<int>(std::lround(8 * scale_));
+  switch (request) {
+  case SB_LINEUP:
+    to -= line;
+    break;
+  case SB_LINEDOWN:
+    to += line;
+    break;
+  case SB_PAGEUP:
+    to -= static_cast<int>(info.nPage);
+    break;
+  case SB_PAGEDOWN:
+    to += static_cast<int>(info.nPage);
+    break;
+  case SB_THUMBTRACK:
+  case SB_THUMBPOSITION:
+    to = info.nTrackPos;
+    break;
+  case SB_TOP:
+    to = info.nMin;
+    break;
+  case SB_BOTTOM:
+    to = info.nMax;
+    break;
+  default:
+    return;
+  }
+  to = std::clamp(to, 0, std::max(0, info.nMax + 1 - static_cast<int>(info.nPage)));
+  LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+  const int by = static_cast<int>(position) - to;
+  if (by == 0)
+    return;
+  position = to;
+  ScrollWindowEx(handle_, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr,
+                 nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+  info.fMask = SIF_POS;
+  info.nPos = to;
+  SetScrollInfo(handle_, bar, &info, TRUE);
+}
+
+LRESULT CALLBACK TForm::FormProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->handle_ = handle;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  if (!form)
+    return DefWindowProcW(handle, message, wParam, lParam);
+  return guarded(0, [&] { return form->WindowProc(message, wParam, lParam); });
+}
+
+LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+  case WM_COMMAND:
+    if (HIWORD(wParam) == BN_CLICKED && lParam)
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+        Clicked(*control);
+    return 0;
+  case WM_NEXTDLGCTL: {
+    // The dialog manager asks for the next control (Tab, the arrow keys).
+    HWND to = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                             : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0);
+    MoveFocus(to, true);
+    return 0;
+  }
+  case WM_ACTIVATE:
+    if (LOWORD(wParam) == WA_INACTIVE) {
+      HWND focus = GetFocus();
+      if (focus && IsChild(handle_, focus))
+        lastFocus_ = focus;
+    } else if (!HIWORD(wParam)) { // not minimised
+      if (lastFocus_ && IsWindow(lastFocus_))
+        SetFocus(lastFocus_);
+      else
+        MoveFocus(GetNextDlgTabItem(handle_, nullptr, FALSE), true);
+    }
+    return 0;
+  case WM_SETFOCUS:
+    // The window itself never keeps the focus: it goes to a control.
+    if (lastFocus_ && IsWindow(lastFocus_))
+      SetFocus(lastFocus_);
+    else
+      MoveFocus(GetNextDlgTabItem(handle_, nullptr, FALSE), true);
+    return 0;
+  case WM_ERASEBKGND: {
+    RECT r;
+    GetClientRect(handle_, &r);
+    FillRect(reinterpret_cast<HDC>(wParam), &r, GetSysColorBrush(description_->color));
+    return 1;
+  }
+  case WM_CTLCOLOREDIT:
+    SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(description_->fontColor));
+    SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  case WM_CTLCOLORBTN:
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(description_->color));
+  case WM_SIZE:
+    UpdateScrollBars();
+    return 0;
+  case WM_HSCROLL:
+  case WM_VSCROLL:
+    if (!lParam)
+      Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+    return 0;
+  case WM_DESTROY:
+    if (Application && Application->MainForm() == this)
+      PostQuitMessage(0);
+    return 0;
+  case WM_NCDESTROY: {
+    HWND handle = handle_;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    handle_ = nullptr;
+    return DefWindowProcW(handle, message, wParam, lParam);
+  }
+  default:
+    return DefWindowProcW(handle_, message, wParam, lParam);
+  }
+}

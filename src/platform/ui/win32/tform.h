@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+// TForm on the plain Win32 API: a top-level window built from a window
+// description that the build generates from the .ui file (formgen.py writes
+// the ui_*.h whose setupUi() calls ApplyDescription() and then CreateControl()
+// for each control, in tab order), then completed by BindEvents(), which binds
+// each control's click handler and the form's creation handler by name through
+// the form class's handler table.
+//
+// The window's keyboard rules are the dialog manager's: the message loop hands
+// every message to IsDialogMessageW, and the form carries out what it asks
+// (WM_NEXTDLGCTL): Tab and Shift+Tab walk the tab order (the creation order)
+// and wrap; the arrow keys do the same on a key, since the controls form one
+// group. Focus given by the keyboard to an edit box selects its whole text; a
+// click does not. When the window becomes active, the focus goes back to where
+// it was, or, the first time, to the first control in tab order.
+//
+// Every message the form or one of its controls receives is dispatched inside
+// the application's guard: an exception never crosses the system's code.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TForm;
+
+class TObject {
+public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  // The name the description gives the object ("Button1", "TForm1").
+  const std::string& Name() const { return name_; }
+
+protected:
+  std::string name_;
+};
+
+class TComponent : public TObject {};
+
+// One handler a description may name: its name, and a call of the member of
+// that name on a form of the class the table belongs to.
+struct EventHandler {
+  std::string_view name;
+  void (*call)(TForm& form, TObject* sender);
+};
+using HandlerTable = std::span<const EventHandler>;
+
+enum class ControlClass { Edit, Button };
+
+// One control as the description gives it.
+struct ControlDescription {
+  ControlClass controlClass;
+  const char* name;
+  const wchar_t* caption;
+  int left, top, width, height;
+  int tabOrder;
+  const char* onClick; // the click handler's name, or nullptr
+  const wchar_t* accessibleName;
+  const wchar_t* accessibleDescription;
+};
+
+// The window as the description gives it.
+struct FormDescription {
+  const char* name;
+  const wchar_t* caption;
+  int left, top;     // outer top left corner on the screen
+  int width, height; // outer size, frame and title bar included
+  int color;         // system colour index (COLOR_BTNFACE)
+  const wchar_t* fontFace;
+  int fontHeight; // negative: the character height without internal leading
+  int fontCharset;
+  int fontColor; // system colour index
+  int pixelsPerInch;
+  int textHeight; // height of "0" in the font at pixelsPerInch
+  const char* onCreate;
+  std::span<const ControlDescription> controls;
+};
+
+// A control on a form: an EDIT or BUTTON window, subclassed so that its
+// messages too run inside the guard.
+class TControl : public TComponent {
+public:
+  ~TControl() override;
+
+  HWND Handle() const { return handle_; }
+  TForm& Form() const { return *form_; }
+  const ControlDescription& Description() const { return *description_; }
+  // The control's identifier in WM_COMMAND.
+  int Id() const { return GetDlgCtrlID(handle_); }
+
+protected:
+  friend class TForm;
+  // Messages the control handles before (or instead of) the system's class.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT CallSystemProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
+
+  HWND handle_ = nullptr;
+  WNDPROC systemProc_ = nullptr;
+  TForm* form_ = nullptr;
+  const ControlDescription* description_ = nullptr;
+};
+
+class TForm : public TComponent {
+public:
+  explicit TForm(TComponent* owner = nullptr);
+  ~TForm() override;
+
+  HWND Handle() const { return handle_; }
+
+  // Runs the creation handler named by the description, inside the guard.
+  void DoCreate();
+
+  // Creates the (hidden) window with the description's caption, place, outer
+  // size, colour and font. Throws std::logic_error for a value it cannot take.
+  void ApplyDescription(const FormDescription& description);
+  // Creates a control as described, the next in tab order.
+  template <class T>
+  T* CreateControl(const ControlDescription& description) {
+    auto control = std::make_unique<T>();
+    T* created = control.get();
+    AddControl(std::move(control), T::WindowClass, T::Style, T::ExStyle, description);
+    return created;
+  }
+
+  const FormDescription& Description() const { return *description_; }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  // The font every control of the window uses.
+  HFONT Font() const { return font_; }
+  // The scale of control positions for this screen (1 at 96 pixels per inch).
+  double Scale() const { return scale_; }
+
+  // Carries out a click of control: its click handler, inside the guard.
+  void Clicked(TControl& control);
+
+  // Shows the window in its normal state and activates it.
+  void Show();
+
+protected:
+  // Binds every handler name of the description to the handler of that name
+  // in handlers. Throws std::logic_error for a name it does not have.
+  void BindEvents(HandlerTable handlers);
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+  static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+  void AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
+                  DWORD exStyle, const ControlDescription& description);
+  TControl* ControlOf(HWND handle) const;
+  void MoveFocus(HWND to, bool byKeyboard);
+  void UpdateScrollBars();
+  void Scroll(int bar, WORD request);
+
+  HWND handle_ = nullptr;
+  const FormDescription* description_ = nullptr;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<const EventHandler*> clickHandlers_; // by control, in tab order
+  const EventHandler* onCreate_ = nullptr;
+  HFONT font_ = nullptr;
+  double scale_ = 1;
+  HWND lastFocus_ = nullptr; // the control that had the focus when the window was left
+  SIZE extent_{};            // the controls' extent from the client area's corner
+  POINT scrolled_{};         // how far the client area is scrolled
+};

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// What the Win32 backend adds, under Wine: the window as the description sets
+// it (read back from the system's windows), the tab order, the keyboard rules,
+// the boxes through the presenter with the system box's style, the guard
+// around dispatched messages, and the title rule on Windows paths.
+#include "harness/headless_calculator.h"
+#include "platform/ui/win32/wide.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring WindowText(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+class Win32Window : public testing::Test {
+protected:
+  HeadlessCalculator calculator{"C:\\Program Files\\dentaku\\dentaku.exe"};
+  TForm1& form = calculator.Form();
+  HWND window = form.Handle();
+
+  HWND Control(const char* name) const {
+    for (const auto& control : form.TForm::Controls())
+      if (control->Name() == name)
+        return control->Handle();
+    return nullptr;
+  }
+  // The key goes to the focused control through the application's loop, as
+  // typed keys do.
+  void Key(WPARAM key) {
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+    Application->ProcessMessages();
+  }
+  void Char(wchar_t c) {
+    PostMessageW(GetFocus(), WM_CHAR, c, 1);
+    Application->ProcessMessages();
+  }
+  void Show() {
+    form.Show();
+    Application->ProcessMessages();
+  }
+  DWORD Selection() const {
+    return static_cast<DWORD>(SendMessageW(Control("Edit1"), EM_GETSEL, 0, 0));
+  }
+};
+
+TEST_F(Win32Window, FormAsDescribed) {
+  EXPECT_EQ(WindowText(window), L"Form1");
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.left, 447);
+  EXPECT_EQ(outer.top, 128);
+  EXPECT_EQ(outer.right - outer.left, 280);
+  EXPECT_EQ(outer.bottom - outer.top, 332);
+  EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME);
+  EXPECT_EQ(form.Description().color, COLOR_BTNFACE);
+  LOGFONTW font{};
+  ASSERT_TRUE(GetObjectW(form.Font(), sizeof font, &font));
+  EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(font.lfHeight, -12);
+  EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+  EXPECT_EQ(font.lfWeight, FW_NORMAL);
+  EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+}
+
+TEST_F(Win32Window, ControlsAsDescribedInTabOrder) {
+  struct Row {
+    const char* name;
+    const wchar_t* caption;
+    RECT r; // left, top, right, bottom in the client area
+  };
+  const Row rows[] = {
+      {"Edit1", L"0", {16, 72, 241, 92}},        {"Button1", L"1", {16, 128, 73, 161}},
+      {"Button2", L"2", {80, 128, 145, 161}},    {"Button3", L"3", {152, 128, 225, 161}},
+      {"Button4", L"4", {16, 168, 73, 201}},     {"Button5", L"5", {80, 168, 145, 201}},
+      {"Button6", L"6", {152, 168, 225, 201}},   {"Button7", L"7", {16, 208, 73, 241}},
+      {"Button8", L"8", {80, 208, 145, 241}},    {"Button9", L"9", {152, 208, 225, 241}},
+      {"Button10", L"+", {232, 128, 265, 161}},  {"Button11", L"-", {232, 168, 265, 201}},
+      {"Button12", L"×", {232, 208, 265, 241}},  {"Button13", L"÷", {232, 248, 265, 281}},
+      {"Button14", L"＝", {80, 248, 145, 281}},  {"Button15", L".", {192, 248, 225, 281}},
+      {"Button16", L"AC", {152, 248, 185, 281}}, {"Button17", L"0", {16, 248, 73, 281}},
+  };
+  // The tab order walks the rows and wraps, both ways.
+  HWND at = GetNextDlgTabItem(window, nullptr, FALSE);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(at, Control(row.name));
+    EXPECT_EQ(ClassOf(at), row.name[0] == 'E' ? L"Edit" : L"Button");
+    EXPECT_EQ(WindowText(at), row.caption);
+    RECT r;
+    GetWindowRect(at, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, row.r.left);
+    EXPECT_EQ(r.top, row.r.top);
+    EXPECT_EQ(r.right, row.r.right);
+    EXPECT_EQ(r.bottom, row.r.bottom);
+    const LONG style = GetWindowLongW(at, GWL_STYLE);
+    EXPECT_TRUE(style & WS_TABSTOP);
+    EXPECT_EQ(style & WS_GROUP, row.name[0] == 'E' ? WS_GROUP : 0);
+    if (row.name[0] == 'B') {
+      EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON); // never a default button
+    }
+    at = GetNextDlgTabItem(window, at, FALSE);
+  }
+  EXPECT_EQ(at, Control("Edit1"));
+  EXPECT_EQ(GetNextDlgTabItem(window, Control("Edit1"), TRUE), Control("Button17"));
+  EXPECT_EQ(SendMessageW(Control("Edit1"), EM_GETLIMITTEXT, 0, 0), 32767);
+}
+
+TEST_F(Win32Window, DisplayStartsWithItsTextSelectedAndTheKeyboardWalksTheKeys) {
+  Show();
+  ASSERT_EQ(GetFocus(), Control("Edit1"));
+  EXPECT_EQ(Selection(), MAKELONG(0, 1)); // "0" selected
+  Char(L'1');
+  Char(L'2');
+  EXPECT_EQ(calculator.Display(), AnsiString("12"));
+
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), Control("Button1"));
+  Key(VK_RIGHT);
+  EXPECT_EQ(GetFocus(), Control("Button2"));
+  Key(VK_LEFT);
+  Key(VK_LEFT); // back to the display, its text selected again
+  EXPECT_EQ(GetFocus(), Control("Edit1"));
+  EXPECT_EQ(Selection(), MAKELONG(0, 2));
+  Key(VK_RETURN); // presses no key
+  Key(VK_ESCAPE);
+  EXPECT_EQ(calculator.Display(), AnsiString("12"));
+}
+
+TEST_F(Win32Window, FocusedKeyTakesSpaceAndEnterButNotItsCharacter) {
+  struct Row {
+    const char* what;
+    WPARAM key;
+    wchar_t character;
+    const char* display;
+  };
+  const Row rows[] = {
+      {"Space", VK_SPACE, 0, "7"},
+      {"Enter", VK_RETURN, 0, "7"},
+      {"the character 7", 0, L'7', "0"},
+  };
+  Show();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    calculator.Restart();
+    SetFocus(Control("Button7"));
+    if (row.key)
+      Key(row.key);
+    else
+      Char(row.character);
+    EXPECT_EQ(calculator.Display(), AnsiString(row.display));
+    EXPECT_EQ(GetFocus(), Control("Button7"));
+  }
+}
+
+TEST_F(Win32Window, BoxesGoThroughThePresenterWithTheSystemBoxStyle) {
+  calculator.Press("text:abc");
+  calculator.Press("+");
+  // A click dispatched by the loop: the guard around the window's messages
+  // shows the error, and the next press is handled normally.
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Control("Button14")), BN_CLICKED),
+               reinterpret_cast<LPARAM>(Control("Button14")));
+  Application->ProcessMessages();
+  calculator.Press("AC");
+  calculator.Press("6");
+  ASSERT_EQ(calculator.Boxes().size(), 2u);
+  for (const ShownBox& shown : calculator.Boxes()) {
+    EXPECT_EQ(shown.box.kind, BoxKind::Error);
+    EXPECT_EQ(shown.box.title, AnsiString("dentaku"));
+    EXPECT_EQ(shown.box.text.toUtf8(), "'abc' は浮動小数点数ではありません.");
+  }
+  EXPECT_EQ(calculator.Display(), AnsiString("6"));
+
+  const unsigned message = SystemBoxStyle(BoxKind::Message);
+  const unsigned error = SystemBoxStyle(BoxKind::Error);
+  EXPECT_EQ(message & MB_TYPEMASK, unsigned(MB_OK));
+  EXPECT_EQ(message & MB_ICONMASK, 0u);
+  EXPECT_EQ(error & MB_TYPEMASK, unsigned(MB_OK));
+  EXPECT_EQ(error & MB_ICONMASK, unsigned(MB_ICONERROR));
+  EXPECT_EQ(message & MB_MODEMASK, unsigned(MB_TASKMODAL));
+}
+
+TEST(Win32Title, TitleRuleOnWindowsPaths) {
+  const struct {
+    const char* path;
+    const char* title; // UTF-8
+  } rows[] = {
+      {"C:\\Program Files\\dentaku\\dentaku.exe", "dentaku"},
+      {"C:\\tools\\DenTaku.Old.EXE", "Dentaku"},
+      {"Z:\\home/user/Calc.exe", "Calc"},
+      {"C:\\電卓\\ＤＥＮＴＡＫＵ.exe", "Ｄｅｎｔａｋｕ"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(TitleFromExecutablePath(row.path).toUtf8(), row.title) << row.path;
+}
+
+} // namespace
