@@ -14,9 +14,9 @@ windres=x86_64-w64-mingw32-windres
 # DLLs of Windows itself (lower case). Anything else (libstdc++-6.dll,
 # libgcc_s_seh-1.dll, libwinpthread-1.dll, ...) would have to travel with the
 # program.
-system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll advapi32.dll shell32.dll
-  shlwapi.dll ole32.dll oleaut32.dll uxtheme.dll imm32.dll msvcrt.dll ucrtbase.dll version.dll
-  dwmapi.dll shcore.dll ntdll.dll ws2_32.dll "
+system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll advapi32.dll shell32.dll "
+system_dlls+=" shlwapi.dll ole32.dll oleaut32.dll uxtheme.dll imm32.dll msvcrt.dll ucrtbase.dll "
+system_dlls+=" version.dll dwmapi.dll shcore.dll ntdll.dll ws2_32.dll "
 
 failed=0
 check() { # exe subsystem

@@ -71,3 +71,6 @@ EOF
 timeout 60 wine regedit /S "Z:$(pwd -P | tr / '\\')\\${reg//\//\\}" </dev/null >/dev/null 2>&1
 
 timeout 1800 ctest --preset windows -j "$(nproc)" </dev/null
+
+# The programs and their zip: system DLLs only, subsystems, icon and version.
+scripts/check-windows-artefacts.sh "$build"
