@@ -26,6 +26,8 @@ public:
   // Every handler the description names, by name (generated from Unit1.ui).
   static const HandlerTable Handlers;
 
+  // The handlers keep the order in which the window's unit has always declared
+  // them; it is kept on purpose, not an oversight.
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);

@@ -15,14 +15,14 @@
 
 class TestForm : public TForm, public Ui::TestForm {
 public:
-  // edit, when set, changes the description between setupUi and BindEvents, as a
+  // edit, when set, changes the description between setupUi and ApplyDescription, as a
   // faulty .ui would have it.
   explicit TestForm(TComponent* owner = nullptr, const std::function<void(TestForm&)>& edit = {})
       : TForm(owner) {
     setupUi(this);
     if (edit)
       edit(*this);
-    BindEvents(Handlers);
+    ApplyDescription(Handlers);
   }
 
   std::vector<QByteArray> calls; // "Handler:sender"

@@ -51,7 +51,7 @@ QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
   throw std::logic_error("unknown system colour " + name.toStdString());
 }
 
-void TForm::BindEvents(HandlerTable handlers) {
+void TForm::ApplyDescription(HandlerTable handlers) {
   applyWindowValues();
   bindHandlers(handlers);
   seatControlsOnScrollingClient();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TForm: the base of a window described by a Qt Designer file. The form's
-// constructor applies the description (setupUi) and then calls BindEvents(),
+// constructor applies the description (setupUi) and then calls ApplyDescription(),
 // which completes it:
 //
 //  - applies the window values Qt Designer has no place for, held in the
@@ -19,7 +19,7 @@
 //    naming a handler the class does not have does not compile.
 //
 // A description naming a handler the form does not have, or a value the form
-// does not know, is a fault in the description: BindEvents() throws
+// does not know, is a fault in the description: ApplyDescription() throws
 // std::logic_error and the window is never shown.
 #pragma once
 
@@ -63,19 +63,20 @@ public:
   // The window's outer size as described, frame and title bar included.
   QSize OuterSize() const { return outerSize_; }
 
+protected:
+  // Completes the description (the window's own values, the scrolling client
+  // area the controls are seated on) and binds every handler name in it to the
+  // handler of that name in handlers (see above).
+  void ApplyDescription(HandlerTable handlers);
+
+  bool event(QEvent* e) override;
+
+private:
   // The palette role that a system colour name of the description stands for
   // ("clBtnFace" is QPalette::Button). Throws std::logic_error for a name it
   // does not know.
   static QPalette::ColorRole SystemColorRole(const QByteArray& name);
 
-protected:
-  // Completes the description and binds every handler name in it to the
-  // handler of that name in handlers (see above).
-  void BindEvents(HandlerTable handlers);
-
-  bool event(QEvent* e) override;
-
-private:
   void applyWindowValues();
   void seatControlsOnScrollingClient();
   void bindHandlers(HandlerTable handlers);

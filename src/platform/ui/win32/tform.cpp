@@ -163,7 +163,7 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   clickHandlers_.push_back(nullptr);
 }
 
-void TForm::BindEvents(HandlerTable handlers) {
+void TForm::ApplyDescription(HandlerTable handlers) {
   if (!description_)
     descriptionFault(name_, "no description applied");
   const auto named = [&](const char* name) -> const EventHandler* {

@@ -2,7 +2,7 @@
 // TForm on the plain Win32 API: a top-level window built from a window
 // description that the build generates from the .ui file (formgen.py writes
 // the ui_*.h whose setupUi() calls ApplyDescription() and then CreateControl()
-// for each control, in tab order), then completed by BindEvents(), which binds
+// for each control, in tab order), then completed by ApplyDescription(), which binds
 // each control's click handler and the form's creation handler by name through
 // the form class's handler table.
 //
@@ -148,7 +148,7 @@ public:
 protected:
   // Binds every handler name of the description to the handler of that name
   // in handlers. Throws std::logic_error for a name it does not have.
-  void BindEvents(HandlerTable handlers);
+  void ApplyDescription(HandlerTable handlers);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
