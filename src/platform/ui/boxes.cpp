@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/boxes.h"
 
-#include "platform/core/exceptions.h"
 #include "platform/ui/tapplication.h"
 #include "platform/ui/tform.h"
 
@@ -30,12 +29,6 @@ class QtBoxPresenter : public BoxPresenter {
 public:
   void Present(const Box& box) override { MakeQtBox(box, BoxOwner())->exec(); }
 };
-
-BoxPresenter* presenter = nullptr;
-
-AnsiString currentTitle() {
-  return Application ? Application->Title() : AnsiString();
-}
 
 // What a screen reader is told of a box: an alert, modal while it is, titled as
 // the box, the message as its description and value.
@@ -251,29 +244,7 @@ std::unique_ptr<QtBox> MakeQtBox(const Box& box, QWidget* owner) {
   return std::make_unique<QtBox>(box, owner);
 }
 
-RecordingPresenter::RecordingPresenter() : replaced_(presenter) {
-  presenter = this;
-}
-
-RecordingPresenter::~RecordingPresenter() {
-  presenter = replaced_;
-}
-
-void RecordingPresenter::Present(const Box& box) {
-  boxes.push_back(box);
-  if (whileOpen)
-    whileOpen(box);
-}
-
-BoxPresenter& CurrentBoxPresenter() {
+BoxPresenter& ToolkitBoxPresenter() {
   static QtBoxPresenter qtBoxes;
-  return presenter ? *presenter : qtBoxes;
-}
-
-void ShowMessage(const AnsiString& text) {
-  CurrentBoxPresenter().Present({BoxKind::Message, currentTitle(), text});
-}
-
-void ShowErrorBox(const AnsiString& message) {
-  CurrentBoxPresenter().Present({BoxKind::Error, currentTitle(), ErrorBoxText(message)});
+  return qtBoxes;
 }

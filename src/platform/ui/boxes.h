@@ -56,8 +56,12 @@ private:
   BoxPresenter* replaced_;
 };
 
-// The presenter in force: the modal Qt boxes, unless a RecordingPresenter lives.
+// The presenter in force: the backend's real boxes, unless a RecordingPresenter
+// lives.
 BoxPresenter& CurrentBoxPresenter();
+// The presenter of the backend's real boxes: the modal Qt boxes, or the
+// system's message box on Windows.
+BoxPresenter& ToolkitBoxPresenter();
 
 #ifdef DENTAKU_UI_WIN32
 // The style of the system message box for a kind of box (MB_ flags).

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/tapplication.h"
 
-#include "platform/core/exceptions.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/tform.h"
@@ -10,8 +9,6 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPixmap>
-
-#include <cfenv>
 
 TApplication* Application = nullptr;
 
@@ -69,22 +66,6 @@ void TApplication::Run() {
     mainForm_->activateWindow();
   }
   QApplication::exec();
-}
-
-void TApplication::HandleException(std::exception_ptr error) noexcept {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ShowErrorBox(e.Message());
-  } catch (const std::exception& e) {
-    qCritical("%s", e.what());
-    ShowErrorBox(AnsiString::fromUtf8(e.what()));
-  } catch (...) {
-    qCritical("an exception of unknown type");
-    ShowErrorBox(AnsiString());
-  }
 }
 
 std::string ExecutablePath() {

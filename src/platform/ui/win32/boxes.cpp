@@ -3,7 +3,6 @@
 // title and text converted from code page 932.
 #include "platform/ui/boxes.h"
 
-#include "platform/core/exceptions.h"
 #include "platform/ui/tapplication.h"
 #include "platform/ui/win32/wide.h"
 
@@ -25,12 +24,6 @@ public:
   }
 };
 
-BoxPresenter* presenter = nullptr;
-
-AnsiString currentTitle() {
-  return Application ? Application->Title() : AnsiString();
-}
-
 } // namespace
 
 unsigned SystemBoxStyle(BoxKind kind) {
@@ -39,29 +32,7 @@ unsigned SystemBoxStyle(BoxKind kind) {
   return MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : 0);
 }
 
-RecordingPresenter::RecordingPresenter() : replaced_(presenter) {
-  presenter = this;
-}
-
-RecordingPresenter::~RecordingPresenter() {
-  presenter = replaced_;
-}
-
-void RecordingPresenter::Present(const Box& box) {
-  boxes.push_back(box);
-  if (whileOpen)
-    whileOpen(box);
-}
-
-BoxPresenter& CurrentBoxPresenter() {
+BoxPresenter& ToolkitBoxPresenter() {
   static SystemBoxPresenter systemBoxes;
-  return presenter ? *presenter : systemBoxes;
-}
-
-void ShowMessage(const AnsiString& text) {
-  CurrentBoxPresenter().Present({BoxKind::Message, currentTitle(), text});
-}
-
-void ShowErrorBox(const AnsiString& message) {
-  CurrentBoxPresenter().Present({BoxKind::Error, currentTitle(), ErrorBoxText(message)});
+  return systemBoxes;
 }

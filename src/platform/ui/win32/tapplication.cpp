@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/tapplication.h"
 
-#include "platform/core/exceptions.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/tform.h"
 #include "platform/ui/win32/wide.h"
@@ -9,8 +8,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cfenv>
-#include <cstdio>
 
 TApplication* Application = nullptr;
 
@@ -102,20 +99,4 @@ void TApplication::Dispatch(MSG& msg) {
     return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
-}
-
-void TApplication::HandleException(std::exception_ptr error) noexcept {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ShowErrorBox(e.Message());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    ShowErrorBox(AnsiString::fromUtf8(e.what()));
-  } catch (...) {
-    std::fprintf(stderr, "an exception of unknown type\n");
-    ShowErrorBox(AnsiString());
-  }
 }

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// What every backend shares around the boxes: the presenter in force, the
+// recording presenter, the two boxes of the class library, and the guard's way
+// of showing an escaped exception. Each backend gives only the presenter of its
+// real boxes (ToolkitBoxPresenter).
+#include "platform/core/exceptions.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/tapplication.h"
+
+#include <cfenv>
+#include <cstdio>
+
+namespace {
+
+BoxPresenter* presenter = nullptr;
+
+AnsiString currentTitle() {
+  return Application ? Application->Title() : AnsiString();
+}
+
+} // namespace
+
+RecordingPresenter::RecordingPresenter() : replaced_(presenter) {
+  presenter = this;
+}
+
+RecordingPresenter::~RecordingPresenter() {
+  presenter = replaced_;
+}
+
+void RecordingPresenter::Present(const Box& box) {
+  boxes.push_back(box);
+  if (whileOpen)
+    whileOpen(box);
+}
+
+BoxPresenter& CurrentBoxPresenter() {
+  return presenter ? *presenter : ToolkitBoxPresenter();
+}
+
+void ShowMessage(const AnsiString& text) {
+  CurrentBoxPresenter().Present({BoxKind::Message, currentTitle(), text});
+}
+
+void ShowErrorBox(const AnsiString& message) {
+  CurrentBoxPresenter().Present({BoxKind::Error, currentTitle(), ErrorBoxText(message)});
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  try {
+    std::rethrow_exception(error);
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    ShowErrorBox(e.Message());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    ShowErrorBox(AnsiString::fromUtf8(e.what()));
+  } catch (...) {
+    std::fprintf(stderr, "an exception of unknown type\n");
+    ShowErrorBox(AnsiString());
+  }
+}
