@@ -69,6 +69,12 @@ Windows Registry Editor Version 5.00
 EOF
 } >"$reg"
 timeout 60 wine regedit /S "Z:$(pwd -P | tr / '\\')\\${reg//\//\\}" </dev/null >/dev/null 2>&1
+# The desktop window of a new prefix was made with the default driver before
+# these settings existed, and a window made on it fails (error 1400): start the
+# prefix's session again, on the null driver now.
+stop_wine
+timeout 60 wineserver -p </dev/null >/dev/null 2>&1
+timeout 180 wineboot </dev/null >/dev/null 2>&1
 
 timeout 1800 ctest --preset windows -j "$(nproc)" </dev/null
 
