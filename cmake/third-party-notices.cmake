@@ -15,27 +15,27 @@ Debian's mingw-w64 cross compilers:
 
 - libstdc++ and libgcc, part of GCC: GNU General Public License version 3
   with the GCC Runtime Library Exception, version 3.1 (the exception's text
-  is in part 1, the licence's in part 3). The exception allows the programs to be distributed under the
+  is in section 1, the licence's in section 3). The exception allows the programs to be distributed under the
   licence of their choice (dentaku: MIT, see LICENSE).
 - The mingw-w64 C runtime start-up code and its library parts, and
-  winpthreads (the POSIX threads library of mingw-w64): the licences in part 2.
+  winpthreads (the POSIX threads library of mingw-w64): the licences in section 2.
 
-Parts 1 and 2 are Debian's copyright files of the packages the libraries come
-from, unchanged; part 3 is the licence text they refer to, as Debian has it
+Sections 1 and 2 are Debian's copyright files of the packages the libraries come
+from, unchanged; section 3 is the licence text they refer to, as Debian has it
 (/usr/share/common-licenses/GPL-3).
 
 
-Part 1: GCC (package gcc-mingw-w64-base)
-========================================
+Section 1: GCC (package gcc-mingw-w64-base)
+===========================================
 
 ${gcc}
 
-Part 2: mingw-w64 (package mingw-w64-x86-64-dev)
-================================================
+Section 2: mingw-w64 (package mingw-w64-x86-64-dev)
+===================================================
 
 ${mingw}
 
-Part 3: GNU General Public License, version 3
-=============================================
+Section 3: GNU General Public License, version 3
+================================================
 
 ${gpl3}")
