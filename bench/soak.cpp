@@ -33,6 +33,9 @@ long HeapInUseKiB() {
 }
 
 long ResidentKiB() {
+  // Pages that malloc keeps after they were freed are handed back first: the
+  // figure is the memory the program holds, not what the allocator caches.
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
