@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // AnsiString's conversions through glibc's iconv and its CP932 table.
 #include "platform/core/ansistring.h"
+#include "platform/core/utf8.h"
 
 #include <iconv.h>
 
@@ -28,17 +29,6 @@ std::size_t oneByte(const char*, std::size_t) {
 
 std::size_t oneWideCharacter(const char*, std::size_t) {
   return sizeof(wchar_t);
-}
-
-// The whole offending UTF-8 sequence: its lead byte and the continuation bytes
-// that follow it, as many as the lead byte announces.
-std::size_t oneUtf8Sequence(const char* at, std::size_t left) {
-  const auto lead = static_cast<unsigned char>(*at);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  std::size_t n = 1;
-  while (n < length && n < left && (static_cast<unsigned char>(at[n]) & 0xC0) == 0x80)
-    ++n;
-  return n;
 }
 
 // Converts in with cd, writing replacement for each unit the conversion refuses
@@ -92,7 +82,7 @@ AnsiString AnsiString::fromUtf8(std::string_view utf8) {
   static const iconv_t fromUtf8 = converter("WCHAR_T", "UTF-8");
   static const iconv_t toCp932 = converter("CP932", "WCHAR_T");
   static const wchar_t question = L'?';
-  const std::string ucs4 = convert(fromUtf8, utf8, wide(question), oneUtf8Sequence);
+  const std::string ucs4 = convert(fromUtf8, utf8, wide(question), Utf8SequenceLength);
   return AnsiString(convert(toCp932, ucs4, "?", oneWideCharacter));
 }
 

@@ -3,6 +3,7 @@
 // and WideCharToMultiByte with code page 932 named explicitly (never CP_ACP,
 // which is 1252 on a Western system), strict, with no best-fit guesses.
 #include "platform/core/ansistring.h"
+#include "platform/core/utf8.h"
 
 #include <windows.h>
 
@@ -47,18 +48,6 @@ std::wstring toWideReplacing(UINT codePage, std::string_view in, wchar_t replace
   return out;
 }
 
-// The UTF-8 sequence at the front: its lead byte and the continuation bytes
-// that follow it, as many as the lead byte announces (the iconv build skips
-// the same units).
-std::size_t utf8Sequence(const char* at, std::size_t left) {
-  const auto lead = static_cast<unsigned char>(*at);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  std::size_t n = 1;
-  while (n < length && n < left && (static_cast<unsigned char>(at[n]) & 0xC0) == 0x80)
-    ++n;
-  return n;
-}
-
 // The code page 932 character at the front: a lead byte and its trail, or
 // one byte.
 std::size_t cp932Character(const char* at, std::size_t left) {
@@ -81,7 +70,7 @@ std::string fromWide(UINT codePage, DWORD flags, const std::wstring& in, const c
 } // namespace
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {
-  std::wstring wide = toWideReplacing(CP_UTF8, utf8, L'?', utf8Sequence);
+  std::wstring wide = toWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceLength);
   // Code page 932 holds nothing beyond the first plane: a surrogate pair (or a
   // lone surrogate) is one character it cannot hold, one "?".
   std::size_t kept = 0;
