@@ -56,7 +56,7 @@ void BindingTest::creationHandlerRunsAfterConstruction() {
   QCOMPARE(form->createdDisplayLength, 0);
   QCOMPARE(app.MainForm(), form);
   QCOMPARE(form->pos(), QPoint(10, 20));
-  QCOMPARE(form->ClientArea(), form->Plain->parentWidget());
+  QCOMPARE(form->Plain->parentWidget(), form); // controls are the window's own children
   QVERIFY(!form->isVisible()); // shown only when the loop starts
 }
 

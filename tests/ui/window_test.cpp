@@ -7,10 +7,10 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -381,29 +381,93 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), target);
   }
 
-  // Enlarging moves nothing; shrinking below the controls brings up scroll
-  // bars, and the controls keep their places on the client area.
+  // Enlarging moves nothing; shrinking below the controls brings up the
+  // window's own scroll bars, which reach exactly the far edges of the keys,
+  // and scrolling moves the controls together; Tab scrolls a key into view.
   void resizingMovesNothing() {
     showActive();
-    QScrollArea* scroller = form->ScrollArea();
-    QVERIFY(scroller);
-    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
-    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    const auto bars = [this] {
+      return std::pair(form->ScrollBar(Qt::Horizontal) != nullptr,
+                       form->ScrollBar(Qt::Vertical) != nullptr);
+    };
+    QCOMPARE(bars(), std::pair(false, false));
 
     form->resize(600, 500);
-    QTRY_COMPARE(scroller->size(), form->size());
-    QCOMPARE(form->Button13->mapTo(form, QPoint(0, 0)), QPoint(232, 248));
-    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
-    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(form->size(), QSize(600, 500));
+    QCOMPARE(bars(), std::pair(false, false));
+    QCOMPARE(form->Button13->geometry(), QRect(232, 248, 33, 33));
 
     form->resize(200, 150);
-    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
-    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(form->size(), QSize(200, 150));
+    QCOMPARE(bars(), std::pair(true, true));
+    QScrollBar* across = form->ScrollBar(Qt::Horizontal);
+    QScrollBar* down = form->ScrollBar(Qt::Vertical);
+    QCOMPARE(across->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(across->maximum() + across->pageStep(), 265);
+    QCOMPARE(down->maximum() + down->pageStep(), 281);
+    QCOMPARE(form->Button13->geometry(), QRect(232, 248, 33, 33));
+
+    across->setValue(40);
+    down->setValue(100);
+    QCOMPARE(form->Button13->geometry(), QRect(192, 148, 33, 33));
+    QCOMPARE(form->Edit1->geometry(), QRect(-24, -28, 225, 20));
+
+    form->Button1->setFocus(Qt::TabFocusReason); // half out on the left
+    QCOMPARE(form->Button1->pos(), QPoint(0, 28));
+    form->Edit1->setFocus(Qt::BacktabFocusReason); // out above and on the left
+    QCOMPARE(form->Edit1->pos(), QPoint(0, 0));
+    QCOMPARE(std::pair(across->value(), down->value()), std::pair(16, 72));
+
+    // Large enough again: the bars go and every control is back in its place.
+    form->resize(600, 500);
+    QTRY_COMPARE(bars(), std::pair(false, false));
     QCOMPARE(form->Button13->geometry(), QRect(232, 248, 33, 33));
     QCOMPARE(form->Edit1->geometry(), QRect(16, 72, 225, 20));
-    // The scroll range reaches exactly the far edges of the keys.
-    QCOMPARE(form->ClientArea()->minimumSize(), QSize(265, 281));
-    QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
+  }
+
+  // What a screen reader finds: a frame named by the title whose children are
+  // the display and the 17 keys, no layer between, each with a name a
+  // Japanese voice speaks and an English description.
+  void accessibleTree() {
+    showActive();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Form1"));
+    struct Expected {
+      QWidget* control;
+      const char* name;
+      const char* description;
+    };
+    const Expected expected[] = {
+        {form->Edit1, "表示", "display"},
+        {form->Button1, "1", "one"},
+        {form->Button2, "2", "two"},
+        {form->Button3, "3", "three"},
+        {form->Button4, "4", "four"},
+        {form->Button5, "5", "five"},
+        {form->Button6, "6", "six"},
+        {form->Button7, "7", "seven"},
+        {form->Button8, "8", "eight"},
+        {form->Button9, "9", "nine"},
+        {form->Button17, "0", "zero"},
+        {form->Button10, "たす", "plus"},
+        {form->Button11, "マイナス", "minus"},
+        {form->Button12, "かける", "multiply"},
+        {form->Button13, "わる", "divide"},
+        {form->Button14, "イコール", "equals"},
+        {form->Button15, "小数点", "decimal point"},
+        {form->Button16, "オールクリア", "all clear"},
+    };
+    QCOMPARE(window->childCount(), int(std::size(expected)));
+    for (const Expected& e : expected) {
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(e.control);
+      QCOMPARE(control->parent(), window);
+      QVERIFY(window->indexOfChild(control) >= 0);
+      QCOMPARE(control->role(),
+               e.control == form->Edit1 ? QAccessible::EditableText : QAccessible::Button);
+      QCOMPARE(control->text(QAccessible::Name), QString::fromUtf8(e.name));
+      QCOMPARE(control->text(QAccessible::Description), QString(e.description));
+    }
   }
 
   // Where the platform draws a frame, the window's outer size is the

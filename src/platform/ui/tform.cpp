@@ -4,9 +4,12 @@
 #include "platform/ui/tapplication.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetricsF>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <stdexcept>
@@ -14,20 +17,38 @@
 
 namespace {
 
-[[noreturn]] void descriptionFault(const QObject& where, const std::string& what) {
+[[noreturn]] void DescriptionFault(const QObject& where, const std::string& what) {
   throw std::logic_error("window description of " + where.objectName().toStdString() + ": " + what);
 }
 
 // The character sets a description may name. Qt draws Unicode text, so the set
 // chooses no glyph table here; a missing face is replaced by one that covers
 // the same script when the application starts (see TApplication).
-bool isKnownCharset(const QByteArray& name) {
+bool IsKnownCharset(const QByteArray& name) {
   return name == "DEFAULT_CHARSET" || name == "ANSI_CHARSET" || name == "SHIFTJIS_CHARSET";
+}
+
+// A form that is a window is a frame to a screen reader, named by its title;
+// Qt would call a widget of a class it does not know a filler.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String(TForm::staticMetaObject.className()))
+    if (auto* form = qobject_cast<TForm*>(object); form && form->isWindow())
+      return new QAccessibleWidget(form, QAccessible::Window);
+  return nullptr;
 }
 
 } // namespace
 
-TForm::TForm(TComponent* owner) : QWidget(owner) {}
+TForm::TForm(TComponent* owner) : QWidget(owner) {
+  static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
+  (void)accessible;
+  // However focus moves (Tab, an arrow key, a click), the control that takes
+  // it is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && now->parentWidget() == this)
+      EnsureVisible(now);
+  });
+}
 
 QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
   struct Entry {
@@ -52,16 +73,20 @@ QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
 }
 
 void TForm::ApplyDescription(HandlerTable handlers) {
-  applyWindowValues();
-  bindHandlers(handlers);
-  seatControlsOnScrollingClient();
+  ApplyWindowValues();
+  BindHandlers(handlers);
+  QRect extent;
+  for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    extent |= control->geometry();
+  if (extent.isValid())
+    extent_ = QSize(extent.x() + extent.width(), extent.y() + extent.height());
 }
 
-void TForm::applyWindowValues() {
+void TForm::ApplyWindowValues() {
   const QVariant left = property("Left");
   const QVariant top = property("Top");
   if (left.isValid() != top.isValid())
-    descriptionFault(*this, "Left and Top come together");
+    DescriptionFault(*this, "Left and Top come together");
   if (left.isValid())
     move(left.toInt(), top.toInt());
   outerSize_ = size();
@@ -74,15 +99,15 @@ void TForm::applyWindowValues() {
     setForegroundRole(SystemColorRole(color.toByteArray()));
 
   if (const QVariant charset = property("FontCharset");
-      charset.isValid() && !isKnownCharset(charset.toByteArray()))
-    descriptionFault(*this, "unknown character set " + charset.toByteArray().toStdString());
+      charset.isValid() && !IsKnownCharset(charset.toByteArray()))
+    DescriptionFault(*this, "unknown character set " + charset.toByteArray().toStdString());
 
   if (const QVariant height = property("FontHeight"); height.isValid()) {
     // A negative height is the character height without internal leading, the
     // em size Qt calls pixel size; a positive one is the whole cell height.
     const int pixels = height.toInt();
     if (pixels == 0)
-      descriptionFault(*this, "a font height of 0");
+      DescriptionFault(*this, "a font height of 0");
     QFont f = font();
     f.setPixelSize(pixels < 0 ? -pixels : pixels);
     if (pixels > 0)
@@ -91,59 +116,28 @@ void TForm::applyWindowValues() {
   }
 
   if (property("OldCreateOrder").toBool())
-    descriptionFault(*this, "the creation handler always runs after construction");
+    DescriptionFault(*this, "the creation handler always runs after construction");
 }
 
-void TForm::seatControlsOnScrollingClient() {
-  const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  QRect extent;
-  for (const QWidget* control : controls)
-    extent |= control->geometry();
-
-  scroller_ = new QScrollArea(this);
-  scroller_->setObjectName("ScrollArea");
-  scroller_->setFrameShape(QFrame::NoFrame);
-  scroller_->setFocusPolicy(Qt::NoFocus);
-  scroller_->setAutoFillBackground(false);
-  scroller_->viewport()->setAutoFillBackground(false);
-  scroller_->setWidgetResizable(true);
-
-  // The client area is seated in the window before the controls move onto it,
-  // so they never leave the window and keep their places in the tab order.
-  client_ = new QWidget;
-  client_->setObjectName("ClientArea");
-  client_->setAutoFillBackground(false);
-  if (extent.isValid())
-    client_->setMinimumSize(extent.x() + extent.width(), extent.y() + extent.height());
-  scroller_->setWidget(client_);
-  for (QWidget* control : controls)
-    control->setParent(client_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(scroller_);
-}
-
-const EventHandler& TForm::handlerNamed(HandlerTable handlers, const QByteArray& name) const {
+const EventHandler& TForm::HandlerNamed(HandlerTable handlers, const QByteArray& name) const {
   for (const EventHandler& handler : handlers)
     if (handler.name == std::string_view(name.constData(), name.size()))
       return handler;
-  descriptionFault(*this, "it names the handler " + name.toStdString() +
+  DescriptionFault(*this, "it names the handler " + name.toStdString() +
                               ", which its class does not have");
 }
 
-void TForm::bindHandlers(HandlerTable handlers) {
+void TForm::BindHandlers(HandlerTable handlers) {
   if (const QVariant name = property("OnCreate"); name.isValid())
-    onCreate_ = &handlerNamed(handlers, name.toByteArray());
+    onCreate_ = &HandlerNamed(handlers, name.toByteArray());
   for (QObject* control : findChildren<QObject*>()) {
     const QVariant name = control->property("OnClick");
     if (!name.isValid())
       continue;
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button)
-      descriptionFault(*this, control->objectName().toStdString() + " has no click event");
-    const EventHandler* handler = &handlerNamed(handlers, name.toByteArray());
+      DescriptionFault(*this, control->objectName().toStdString() + " has no click event");
+    const EventHandler* handler = &HandlerNamed(handlers, name.toByteArray());
     connect(button, &QAbstractButton::clicked, this,
             [this, handler, button] { Application->Guard([&] { handler->call(*this, button); }); });
   }
@@ -159,8 +153,11 @@ bool TForm::event(QEvent* e) {
   switch (e->type()) {
   case QEvent::Show:
   case QEvent::Move:
+    FitOuterSize();
+    break;
   case QEvent::Resize:
-    fitOuterSize();
+    FitOuterSize();
+    UpdateScrollBars();
     break;
   default:
     break;
@@ -172,7 +169,7 @@ bool TForm::event(QEvent* e) {
 // window manager's frame is known (it is none at all without a window
 // manager), the client area becomes the outer size less the frame, once: after
 // that the user sizes the window.
-void TForm::fitOuterSize() {
+void TForm::FitOuterSize() {
   if (outerSizeFitted_ || !isWindow() || !outerSize_.isValid() ||
       windowState() != Qt::WindowNoState || !windowHandle())
     return;
@@ -182,4 +179,83 @@ void TForm::fitOuterSize() {
   outerSizeFitted_ = true;
   resize(outerSize_.width() - frame.left() - frame.right(),
          outerSize_.height() - frame.top() - frame.bottom());
+}
+
+// A scroll bar is there only while the window is smaller than its controls'
+// extent in that direction. Each bar takes room from the other direction, so
+// one bar can bring up the other.
+void TForm::UpdateScrollBars() {
+  if (extent_.isEmpty())
+    return;
+  const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool across = extent_.width() > width();
+  bool down = extent_.height() > height();
+  if (across && !down)
+    down = extent_.height() > height() - thickness;
+  if (down && !across)
+    across = extent_.width() > width() - thickness;
+  const int viewWidth = width() - (down ? thickness : 0);
+  const int viewHeight = height() - (across ? thickness : 0);
+  SeatScrollBar(Qt::Horizontal, across ? QRect(0, viewHeight, viewWidth, thickness) : QRect(),
+                extent_.width() - viewWidth);
+  SeatScrollBar(Qt::Vertical, down ? QRect(viewWidth, 0, thickness, viewHeight) : QRect(),
+                extent_.height() - viewHeight);
+  ScrollControls();
+}
+
+// Puts the bar of that direction at place, scrolling over hidden pixels, or
+// removes it when place is empty.
+void TForm::SeatScrollBar(Qt::Orientation direction, const QRect& place, int hidden) {
+  QScrollBar*& bar = bars_[direction == Qt::Horizontal ? 0 : 1];
+  if (place.isEmpty()) {
+    delete bar;
+    bar = nullptr;
+    return;
+  }
+  if (!bar) {
+    bar = new QScrollBar(direction, this);
+    bar->setFocusPolicy(Qt::NoFocus); // never a stop in the tab order
+    bar->setSingleStep(8);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollControls(); });
+    bar->show();
+  }
+  bar->setGeometry(place);
+  bar->setPageStep(direction == Qt::Horizontal ? place.width() : place.height());
+  bar->setRange(0, hidden);
+}
+
+// Moves every control by as much as the scroll bars moved since last time.
+void TForm::ScrollControls() {
+  const QPoint position(bars_[0] ? bars_[0]->value() : 0, bars_[1] ? bars_[1]->value() : 0);
+  const QPoint by = scrolled_ - position;
+  if (by.isNull())
+    return;
+  scrolled_ = position;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != bars_[0] && control != bars_[1])
+      control->move(control->pos() + by);
+}
+
+void TForm::EnsureVisible(const QWidget* control) {
+  const QRect view(0, 0, bars_[1] ? bars_[1]->x() : width(), bars_[0] ? bars_[0]->y() : height());
+  const QRect place = control->geometry();
+  const auto bringIn = [](QScrollBar* bar, int start, int length, int viewLength) {
+    if (!bar)
+      return;
+    if (start < 0)
+      bar->setValue(bar->value() + start);
+    else if (start + length > viewLength)
+      bar->setValue(bar->value() + std::min(start, start + length - viewLength));
+  };
+  bringIn(bars_[0], place.x(), place.width(), view.width());
+  bringIn(bars_[1], place.y(), place.height(), view.height());
+}
+
+// The wheel scrolls the window down, or across when it only scrolls across.
+void TForm::wheelEvent(QWheelEvent* e) {
+  QScrollBar* bar = bars_[1] ? bars_[1] : bars_[0];
+  if (bar)
+    QApplication::sendEvent(bar, e);
+  else
+    QWidget::wheelEvent(e);
 }

@@ -9,10 +9,11 @@
 //    (negative: the character height in pixels), FontColor, FontCharset;
 //  - keeps the described size as the window's outer size, frame included,
 //    once a window manager has told how wide its frame is;
-//  - seats the controls on a client area that scrolls, so enlarging the
-//    window moves nothing and shrinking it below the controls brings up scroll
-//    bars (no control is moved or resized: each keeps its described geometry
-//    relative to the client area's top left corner);
+//  - gives the window scroll bars of its own, there only while the window is
+//    smaller than its controls' extent: enlarging the window moves nothing,
+//    shrinking it brings them up, and scrolling moves the controls together.
+//    The controls stay the window's own children, so tools that walk the
+//    window (screen readers) find them directly under it;
 //  - binds each control's "OnClick" and the form's "OnCreate" to the handler of
 //    that name, found in the form class's handler table (Handlers), which the
 //    build generates from the same description (formgen.py), so a description
@@ -34,7 +35,7 @@
 #include <span>
 #include <string_view>
 
-class QScrollArea;
+class QScrollBar;
 class TForm;
 
 using TObject = QObject;
@@ -56,20 +57,22 @@ public:
   // Runs the creation handler named by "OnCreate", inside the guard.
   void DoCreate();
 
-  // The area the controls sit on, inside the window's scroll area.
-  QWidget* ClientArea() const { return client_; }
-  // The scroll area that fills the window.
-  QScrollArea* ScrollArea() const { return scroller_; }
+  // The window's scroll bar of that direction, or null while the window is
+  // wide (or tall) enough for all its controls.
+  QScrollBar* ScrollBar(Qt::Orientation direction) const {
+    return bars_[direction == Qt::Horizontal ? 0 : 1];
+  }
   // The window's outer size as described, frame and title bar included.
   QSize OuterSize() const { return outerSize_; }
 
 protected:
-  // Completes the description (the window's own values, the scrolling client
-  // area the controls are seated on) and binds every handler name in it to the
+  // Completes the description (the window's own values, the scroll bars'
+  // extent) and binds every handler name in it to the
   // handler of that name in handlers (see above).
   void ApplyDescription(HandlerTable handlers);
 
   bool event(QEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
 private:
   // The palette role that a system colour name of the description stands for
@@ -77,15 +80,20 @@ private:
   // does not know.
   static QPalette::ColorRole SystemColorRole(const QByteArray& name);
 
-  void applyWindowValues();
-  void seatControlsOnScrollingClient();
-  void bindHandlers(HandlerTable handlers);
-  void fitOuterSize();
-  const EventHandler& handlerNamed(HandlerTable handlers, const QByteArray& name) const;
+  void ApplyWindowValues();
+  void BindHandlers(HandlerTable handlers);
+  void FitOuterSize();
+  const EventHandler& HandlerNamed(HandlerTable handlers, const QByteArray& name) const;
+
+  void UpdateScrollBars();
+  void SeatScrollBar(Qt::Orientation direction, const QRect& place, int hidden);
+  void ScrollControls();
+  void EnsureVisible(const QWidget* control);
 
   const EventHandler* onCreate_ = nullptr;
-  QScrollArea* scroller_ = nullptr;
-  QWidget* client_ = nullptr;
+  QSize extent_;             // the controls' far right and bottom edges
+  QScrollBar* bars_[2] = {}; // horizontal, vertical; null while not needed
+  QPoint scrolled_;          // how far the controls are scrolled
   QSize outerSize_;
   bool outerSizeFitted_ = false;
 };
