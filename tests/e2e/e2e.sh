@@ -9,36 +9,12 @@ set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
 . "$(dirname "$0")/../../scripts/screenshot.sh"
+. "$(dirname "$0")/common.sh"
 
 start_window "$program" "$artefacts/e2e-dentaku.log" || { echo "FAIL: no window named Form1"; exit 1; }
-window=$window_id pid=$window_pid
+window=$window_id
 sleep 0.5
 
-failures=0
-check() { # what expected actual
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1: expected [$2], got [$3]"
-    failures=$((failures + 1))
-  fi
-}
-
-# Where the window description puts each control: left top width height.
-declare -A at=(
-  [display]="16 72 225 20"
-  [1]="16 128 57 33" [2]="80 128 65 33" [3]="152 128 73 33" [+]="232 128 33 33"
-  [4]="16 168 57 33" [5]="80 168 65 33" [6]="152 168 73 33" [-]="232 168 33 33"
-  [7]="16 208 57 33" [8]="80 208 65 33" [9]="152 208 73 33" [×]="232 208 33 33"
-  [0]="16 248 57 33" [＝]="80 248 65 33" [AC]="152 248 33 33" [.]="192 248 33 33"
-  [÷]="232 248 33 33"
-)
-click() { # control
-  read -r left top width height <<<"${at[$1]}"
-  xdotool mousemove --window "$window" $((left + width / 2)) $((top + height / 2)) click 1
-  sleep 0.15
-}
-press() { for key in "$@"; do click "$key"; done; }
 display() { # what the display shows, read as a user would
   click display
   xdotool key --clearmodifiers ctrl+a ctrl+c
@@ -73,25 +49,6 @@ check "6 ÷ 0 ＝" "0で割れるか(♯｀д´)" "$(display_settled "0で割れ
 screenshot_window "$artefacts/e2e-screenshot.png"
 echo "screenshot: $artefacts/e2e-screenshot.png"
 
-# On a heavily loaded machine Xvfb without a window manager has been seen to
-# lose a close message sent soon after start-up, so the close is asked for
-# again, as a user would click the close box again; a program that still has
-# not ended is a failure with a picture, not a hang.
-closed() { timeout 5 tail --pid="$pid" -f /dev/null; }
-status=0
-for _ in 1 2 3 4 5 6 7 8; do
-  "$close_window" "$window" 2>/dev/null || true
-  closed && break
-done
-if ! kill -0 "$pid" 2>/dev/null; then
-  wait "$pid" || status=$?
-  window_pid="" # ended and waited for
-else
-  status="still running"
-  import -window root "$artefacts/e2e-not-closed.png" || true
-  echo "screenshot of the screen: $artefacts/e2e-not-closed.png"
-fi
-check "exit code after closing the window" "0" "$status"
-
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+close_and_wait "$artefacts/e2e-not-closed.png"
+check "exit code after closing the window" "0" "$exit_status"
+finish
