@@ -35,7 +35,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long residentKiB(pid_t pid) {
+long ResidentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmRSS:", 0) == 0)
@@ -44,7 +44,7 @@ long residentKiB(pid_t pid) {
 }
 
 // The next event, or null once the deadline has passed or the display is lost.
-xcb_generic_event_t* nextEvent(xcb_connection_t* c, Clock::time_point deadline) {
+xcb_generic_event_t* NextEvent(xcb_connection_t* c, Clock::time_point deadline) {
   for (;;) {
     if (xcb_generic_event_t* event = xcb_poll_for_event(c))
       return event;
@@ -64,7 +64,7 @@ struct Ending {
   double cpuMs;
 };
 
-Ending endProgram(xcb_connection_t* c, pid_t pid, xcb_window_t window) {
+Ending EndProgram(xcb_connection_t* c, pid_t pid, xcb_window_t window) {
   // Xvfb without a window manager can lose a close message on a loaded
   // machine, so it is sent again, and a program that never ends is killed.
   int status = 0;
@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
   xcb_window_t window = XCB_WINDOW_NONE;
   Clock::time_point mapped{}, painted{};
   while (painted == Clock::time_point{}) {
-    xcb_generic_event_t* event = nextEvent(c, deadline);
+    xcb_generic_event_t* event = NextEvent(c, deadline);
     if (!event) {
       std::fprintf(stderr, "%s: no %s from %s\n", argv[0],
                    window == XCB_WINDOW_NONE ? "window" : "paint", argv[1]);
@@ -153,8 +153,8 @@ int main(int argc, char* argv[]) {
   xcb_flush(c);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  const long rss = residentKiB(pid);
-  const Ending ending = endProgram(c, pid, window);
+  const long rss = ResidentKiB(pid);
+  const Ending ending = EndProgram(c, pid, window);
   xcb_disconnect(c);
 
   const auto ms = [start](Clock::time_point t) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string toUtf8(const wchar_t* wide) {
+std::string ToUtf8(const wchar_t* wide) {
   const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   if (n <= 1)
     return {};
@@ -34,7 +34,7 @@ std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
   std::vector<std::string> arguments;
   arguments.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    arguments.push_back(toUtf8(wide[i]));
+    arguments.push_back(ToUtf8(wide[i]));
   LocalFree(wide);
   return arguments;
 }

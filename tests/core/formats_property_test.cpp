@@ -119,7 +119,7 @@ std::string SlowPicture(double v) {
 // fifteenth significant digit or the seventh decimal changes.
 class Doubles {
 public:
-  double next(int kind) {
+  double Next(int kind) {
     double v = 0;
     switch (kind) {
     case 0:
@@ -128,19 +128,19 @@ public:
       while (!std::isfinite(v));
       return v;
     case 1:
-      v = std::pow(10.0, uniform(-5, 18));
+      v = std::pow(10.0, Uniform(-5, 18));
       break;
     case 2: { // a 15-digit boundary: d.dddddddddddddd5 × 10^k
       char text[40];
       std::snprintf(text, sizeof text, "%llu5e%d",
                     static_cast<unsigned long long>(random_() % PowerOfTen(15)),
                     static_cast<int>(random_() % 40) - 30);
-      v = nudge(std::strtod(text, nullptr));
+      v = Nudge(std::strtod(text, nullptr));
       break;
     }
     default: { // a seventh-decimal boundary: n.nnnnnnn5
       const double n = static_cast<double>(random_() % PowerOfTen(1 + random_() % 14));
-      v = nudge((n + 0.5) / 1e7);
+      v = Nudge((n + 0.5) / 1e7);
       break;
     }
     }
@@ -148,10 +148,10 @@ public:
   }
 
 private:
-  double uniform(double low, double high) {
+  double Uniform(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random_);
   }
-  double nudge(double v) {
+  double Nudge(double v) {
     for (int steps = static_cast<int>(random_() % 5) - 2; steps != 0; steps += steps < 0 ? 1 : -1)
       v = std::nextafter(v, steps < 0 ? 0.0 : 1e300);
     return v;
@@ -164,7 +164,7 @@ TEST(FormatsProperty, AgreeWithTheSlowPathOnRandomDoubles) {
   Doubles doubles;
   int failures = 0;
   for (int i = 0; i < 200000 && failures < 10; ++i) {
-    const double v = doubles.next(i % 4);
+    const double v = doubles.Next(i % 4);
     const std::string general = FloatToStr(v, '.').bytes();
     const std::string rounded = FormatFloat(picture, v, '.').bytes();
     if (general != SlowGeneral(v)) {

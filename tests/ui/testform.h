@@ -35,21 +35,21 @@ public:
   static const HandlerTable Handlers; // generated from testform.ui
 
   void Created(TObject* Sender) {
-    record("Created", Sender);
+    Record("Created", Sender);
     createdDisplayLength = static_cast<int>(Edit1->text().size());
     if (creationFailure)
       creationFailure();
   }
-  void PlainClick(TObject* Sender) { record("PlainClick", Sender); }
+  void PlainClick(TObject* Sender) { Record("PlainClick", Sender); }
   void FailingClick(TObject* Sender) {
-    record("FailingClick", Sender);
+    Record("FailingClick", Sender);
     Edit1->SetText("changed before the fault");
     if (failure)
       failure();
   }
 
 private:
-  void record(const char* handler, TObject* sender) {
+  void Record(const char* handler, TObject* sender) {
     calls.push_back(QByteArray(handler) + ":" + sender->objectName().toUtf8());
   }
 };

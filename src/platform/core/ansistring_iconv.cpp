@@ -13,7 +13,7 @@ namespace {
 
 // One converter per direction, opened on first use and kept; iconv_open is far
 // dearer than a conversion of a display-sized text. The calculator has one thread.
-iconv_t converter(const char* to, const char* from) {
+iconv_t OpenConverter(const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1))
     throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -23,18 +23,18 @@ iconv_t converter(const char* to, const char* from) {
 // How far to step over input that a conversion refuses.
 using SkipRule = std::size_t (*)(const char* at, std::size_t left);
 
-std::size_t oneByte(const char*, std::size_t) {
+std::size_t OneByte(const char*, std::size_t) {
   return 1;
 }
 
-std::size_t oneWideCharacter(const char*, std::size_t) {
+std::size_t OneWideCharacter(const char*, std::size_t) {
   return sizeof(wchar_t);
 }
 
 // Converts in with cd, writing replacement for each unit the conversion refuses
 // (a character the target cannot hold, or input that is not valid) and going on
 // after it. No step here writes more than four bytes per input byte.
-std::string convert(iconv_t cd, std::string_view in, std::string_view replacement, SkipRule skip) {
+std::string Convert(iconv_t cd, std::string_view in, std::string_view replacement, SkipRule skip) {
   std::string out(in.size() * 4 + replacement.size(), '\0');
   char* src = const_cast<char*>(in.data());
   std::size_t srcLeft = in.size();
@@ -64,12 +64,12 @@ std::string convert(iconv_t cd, std::string_view in, std::string_view replacemen
 // single steps. One iconv from UTF-8 straight to CP932 also takes two steps
 // inside, and converts the rest of its buffer again after every refused
 // character: quadratic on a long pasted text full of them.
-std::string_view wide(const wchar_t& c) {
+std::string_view WideBytes(const wchar_t& c) {
   return {reinterpret_cast<const char*>(&c), sizeof c};
 }
 
 // ASCII is the same bytes in UTF-8 and in code page 932.
-bool isAscii(std::string_view text) {
+bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -77,21 +77,21 @@ bool isAscii(std::string_view text) {
 } // namespace
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {
-  if (isAscii(utf8))
+  if (IsAscii(utf8))
     return AnsiString(std::string(utf8));
-  static const iconv_t fromUtf8 = converter("WCHAR_T", "UTF-8");
-  static const iconv_t toCp932 = converter("CP932", "WCHAR_T");
+  static const iconv_t fromUtf8 = OpenConverter("WCHAR_T", "UTF-8");
+  static const iconv_t toCp932 = OpenConverter("CP932", "WCHAR_T");
   static const wchar_t question = L'?';
-  const std::string ucs4 = convert(fromUtf8, utf8, wide(question), Utf8SequenceLength);
-  return AnsiString(convert(toCp932, ucs4, "?", oneWideCharacter));
+  const std::string ucs4 = Convert(fromUtf8, utf8, WideBytes(question), Utf8SequenceLength);
+  return AnsiString(Convert(toCp932, ucs4, "?", OneWideCharacter));
 }
 
 std::string AnsiString::toUtf8() const {
-  if (isAscii(bytes_))
+  if (IsAscii(bytes_))
     return bytes_;
-  static const iconv_t fromCp932 = converter("WCHAR_T", "CP932");
-  static const iconv_t toUtf8 = converter("UTF-8", "WCHAR_T");
+  static const iconv_t fromCp932 = OpenConverter("WCHAR_T", "CP932");
+  static const iconv_t toUtf8 = OpenConverter("UTF-8", "WCHAR_T");
   static const wchar_t replacementCharacter = L'\uFFFD';
-  const std::string ucs4 = convert(fromCp932, bytes_, wide(replacementCharacter), oneByte);
-  return convert(toUtf8, ucs4, "\xEF\xBF\xBD", oneWideCharacter);
+  const std::string ucs4 = Convert(fromCp932, bytes_, WideBytes(replacementCharacter), OneByte);
+  return Convert(toUtf8, ucs4, "\xEF\xBF\xBD", OneWideCharacter);
 }

@@ -16,7 +16,7 @@ constexpr wchar_t kReplacementCharacter = L'\uFFFD';
 
 // The strict conversion of a whole piece to UTF-16, or false if any of it is
 // not valid in the code page.
-bool toWide(UINT codePage, std::string_view in, std::wstring& out) {
+bool ToWide(UINT codePage, std::string_view in, std::wstring& out) {
   if (in.empty())
     return true;
   const int size = static_cast<int>(in.size());
@@ -33,15 +33,15 @@ bool toWide(UINT codePage, std::string_view in, std::wstring& out) {
 // piece(at, left) says how many bytes make the character at the front, and a
 // piece the system refuses becomes one replacement.
 template <class Piece>
-std::wstring toWideReplacing(UINT codePage, std::string_view in, wchar_t replacement, Piece piece) {
+std::wstring ToWideReplacing(UINT codePage, std::string_view in, wchar_t replacement, Piece piece) {
   std::wstring out;
   out.reserve(in.size());
-  if (toWide(codePage, in, out))
+  if (ToWide(codePage, in, out))
     return out;
   out.clear();
   for (std::size_t i = 0; i < in.size();) {
     const std::size_t n = std::min(piece(in.data() + i, in.size() - i), in.size() - i);
-    if (!toWide(codePage, in.substr(i, n), out))
+    if (!ToWide(codePage, in.substr(i, n), out))
       out += replacement;
     i += n;
   }
@@ -50,11 +50,11 @@ std::wstring toWideReplacing(UINT codePage, std::string_view in, wchar_t replace
 
 // The code page 932 character at the front: a lead byte and its trail, or
 // one byte.
-std::size_t cp932Character(const char* at, std::size_t left) {
+std::size_t Cp932Character(const char* at, std::size_t left) {
   return IsLeadByte(static_cast<unsigned char>(*at)) && left > 1 ? 2 : 1;
 }
 
-std::string fromWide(UINT codePage, DWORD flags, const std::wstring& in, const char* defaultChar) {
+std::string FromWide(UINT codePage, DWORD flags, const std::wstring& in, const char* defaultChar) {
   if (in.empty())
     return {};
   const int size = static_cast<int>(in.size());
@@ -70,7 +70,7 @@ std::string fromWide(UINT codePage, DWORD flags, const std::wstring& in, const c
 } // namespace
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {
-  std::wstring wide = toWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceLength);
+  std::wstring wide = ToWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceLength);
   // Code page 932 holds nothing beyond the first plane: a surrogate pair (or a
   // lone surrogate) is one character it cannot hold, one "?".
   std::size_t kept = 0;
@@ -85,28 +85,28 @@ AnsiString AnsiString::fromUtf8(std::string_view utf8) {
     }
   }
   wide.resize(kept);
-  return AnsiString(fromWide(kCp932, WC_NO_BEST_FIT_CHARS, wide, "?"));
+  return AnsiString(FromWide(kCp932, WC_NO_BEST_FIT_CHARS, wide, "?"));
 }
 
 std::string AnsiString::toUtf8() const {
   std::wstring wide;
   wide.reserve(bytes_.size());
-  if (!toWide(kCp932, bytes_, wide)) {
+  if (!ToWide(kCp932, bytes_, wide)) {
     // Character by character. A pair that is refused becomes one replacement
     // for its lead byte, and its second byte starts over (it may be a
     // character of its own), as the iconv build does.
     wide.clear();
     for (std::size_t i = 0; i < bytes_.size();) {
       const std::string_view rest = std::string_view(bytes_).substr(i);
-      const std::size_t n = cp932Character(rest.data(), rest.size());
-      if (toWide(kCp932, rest.substr(0, n), wide)) {
+      const std::size_t n = Cp932Character(rest.data(), rest.size());
+      if (ToWide(kCp932, rest.substr(0, n), wide)) {
         i += n;
       } else {
-        if (!toWide(kCp932, rest.substr(0, 1), wide))
+        if (!ToWide(kCp932, rest.substr(0, 1), wide))
           wide += kReplacementCharacter;
         i += 1;
       }
     }
   }
-  return fromWide(CP_UTF8, 0, wide, nullptr);
+  return FromWide(CP_UTF8, 0, wide, nullptr);
 }

@@ -4,16 +4,16 @@
 #include "platform/core/decimal_separator.h"
 
 namespace {
-char& separatorInForce() {
+char& SeparatorInForce() {
   static char separator = DecimalSeparatorFromLocale();
   return separator;
 }
 } // namespace
 
 char DecimalSeparator() {
-  return separatorInForce();
+  return SeparatorInForce();
 }
 
 void SetDecimalSeparator(char separator) {
-  separatorInForce() = separator;
+  SeparatorInForce() = separator;
 }

@@ -52,7 +52,7 @@ public:
   }
 };
 
-QAccessibleInterface* qtBoxAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* MakeQtBoxAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String(QtBox::staticMetaObject.className()))
     if (auto* box = qobject_cast<QtBox*>(object))
       return new QtBoxAccessible(box);
@@ -71,7 +71,7 @@ QtBox::QtBox(const Box& box, QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       kind_(box.kind) {
-  static const bool accessible = (QAccessible::installFactory(qtBoxAccessible), true);
+  static const bool accessible = (QAccessible::installFactory(MakeQtBoxAccessible), true);
   (void)accessible;
 
   // The message font and colours, not those of the window it belongs to.
@@ -130,7 +130,7 @@ QtBox::QtBox(const Box& box, QWidget* owner)
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
   ok_->setFocus();
-  fitToScreen();
+  FitToScreen();
 }
 
 QString QtBox::Text() const {
@@ -151,7 +151,7 @@ void QtBox::keyPressEvent(QKeyEvent* e) {
 
 // The frame the window system will draw round the box: the one it draws round
 // the box's owner, the nearest window it has decorated.
-QMargins QtBox::expectedFrame() const {
+QMargins QtBox::ExpectedFrame() const {
   if (windowHandle() && !windowHandle()->frameMargins().isNull())
     return windowHandle()->frameMargins();
   if (const QWidget* owner = parentWidget(); owner && owner->windowHandle())
@@ -161,10 +161,10 @@ QMargins QtBox::expectedFrame() const {
 
 // Sizes the text area so that the box fits its screen: at most half the
 // screen's width, at most the screen's height with the frame.
-void QtBox::fitToScreen() {
+void QtBox::FitToScreen() {
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
   const QRect area = screen->availableGeometry();
-  const QMargins frame = expectedFrame();
+  const QMargins frame = ExpectedFrame();
 
   fittedFrame_ = frame;
 
@@ -206,13 +206,13 @@ void QtBox::fitToScreen() {
   text_->setFixedSize(std::max(1, width), std::max(1, std::min(text.height(), maxHeight)));
   layout()->activate();
   adjustSize();
-  centreOnScreen();
+  CentreOnScreen();
 }
 
-void QtBox::centreOnScreen() {
+void QtBox::CentreOnScreen() {
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
   const QRect area = screen->availableGeometry();
-  const QMargins frame = expectedFrame();
+  const QMargins frame = ExpectedFrame();
   const QSize outer = size().grownBy(frame);
   move(area.x() + (area.width() - outer.width()) / 2,
        area.y() + std::max(0, (area.height() - outer.height()) / 2));
@@ -229,9 +229,9 @@ bool QtBox::event(QEvent* e) {
     if (!centred_ && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) {
       centred_ = true;
       if (windowHandle()->frameMargins() != fittedFrame_)
-        fitToScreen(); // and centres it
+        FitToScreen(); // and centres it
       else
-        centreOnScreen();
+        CentreOnScreen();
     }
     break;
   default:

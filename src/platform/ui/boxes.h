@@ -102,9 +102,9 @@ protected:
   void keyPressEvent(QKeyEvent* e) override;
 
 private:
-  void fitToScreen();
-  QMargins expectedFrame() const;
-  void centreOnScreen();
+  void FitToScreen();
+  QMargins ExpectedFrame() const;
+  void CentreOnScreen();
 
   BoxKind kind_;
   QTextEdit* text_ = nullptr;

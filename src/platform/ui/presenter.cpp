@@ -14,7 +14,7 @@ namespace {
 
 BoxPresenter* presenter = nullptr;
 
-AnsiString currentTitle() {
+AnsiString CurrentTitle() {
   return Application ? Application->Title() : AnsiString();
 }
 
@@ -39,11 +39,11 @@ BoxPresenter& CurrentBoxPresenter() {
 }
 
 void ShowMessage(const AnsiString& text) {
-  CurrentBoxPresenter().Present({BoxKind::Message, currentTitle(), text});
+  CurrentBoxPresenter().Present({BoxKind::Message, CurrentTitle(), text});
 }
 
 void ShowErrorBox(const AnsiString& message) {
-  CurrentBoxPresenter().Present({BoxKind::Error, currentTitle(), ErrorBoxText(message)});
+  CurrentBoxPresenter().Present({BoxKind::Error, CurrentTitle(), ErrorBoxText(message)});
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {

@@ -80,7 +80,7 @@ int qtArgc = 1;
 char programName[] = "dentaku";
 char* qtArgv[] = {programName, nullptr};
 
-int& nameOnly(int argc, char** argv) {
+int& NameOnly(int argc, char** argv) {
   if (argc > 0 && argv && argv[0])
     qtArgv[0] = argv[0];
   return qtArgc;
@@ -89,7 +89,7 @@ int& nameOnly(int argc, char** argv) {
 } // namespace
 
 GuardedApplication::GuardedApplication(int& argc, char** argv)
-    : QApplication(nameOnly(argc, argv), qtArgv) {
+    : QApplication(NameOnly(argc, argv), qtArgv) {
   japaneseInstalled_ = japanese_.load(QStringLiteral("qtbase_ja"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                        installTranslator(&japanese_);

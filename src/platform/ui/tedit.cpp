@@ -7,7 +7,7 @@
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(UserTextLimit);
-  connect(this, &QLineEdit::textEdited, this, &TEdit::lowerLimitAfterEdit);
+  connect(this, &QLineEdit::textEdited, this, &TEdit::LowerLimitAfterEdit);
 }
 
 AnsiString TEdit::Text() const {
@@ -26,7 +26,7 @@ void TEdit::SetText(const AnsiString& value) {
 
 // After the user shortened a text the program made longer than the limit, the
 // limit comes down with it, never below UserTextLimit.
-void TEdit::lowerLimitAfterEdit() {
+void TEdit::LowerLimitAfterEdit() {
   const int limit = static_cast<int>(std::max<qsizetype>(UserTextLimit, text().size()));
   if (limit >= maxLength())
     return;

@@ -37,7 +37,7 @@ protected:
   void focusOutEvent(QFocusEvent* e) override;
 
 private:
-  void lowerLimitAfterEdit();
+  void LowerLimitAfterEdit();
 
   bool focusLeftWithWindow_ = false; // the focus went away only because the window did
 };

@@ -3,7 +3,7 @@
 
 namespace {
 
-bool onlyEnter(WPARAM key) {
+bool OnlyEnter(WPARAM key) {
   return key == VK_RETURN && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 &&
          GetKeyState(VK_SHIFT) >= 0;
 }
@@ -21,12 +21,12 @@ LRESULT TButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Enter is the button's own, not the dialog manager's.
     const LRESULT code = CallSystemProc(message, wParam, lParam);
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
-    if (msg && msg->message == WM_KEYDOWN && onlyEnter(msg->wParam))
+    if (msg && msg->message == WM_KEYDOWN && OnlyEnter(msg->wParam))
       return code | DLGC_WANTMESSAGE;
     return code;
   }
   case WM_KEYDOWN:
-    if (onlyEnter(wParam)) {
+    if (OnlyEnter(wParam)) {
       Click();
       return 0;
     }

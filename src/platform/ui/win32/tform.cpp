@@ -15,14 +15,14 @@ constexpr wchar_t FormClassName[] = L"DentakuForm";
 // sends for Enter and Escape: those must press no key.
 constexpr int FirstControlId = 100;
 
-[[noreturn]] void descriptionFault(const std::string& where, const std::string& what) {
+[[noreturn]] void DescriptionFault(const std::string& where, const std::string& what) {
   throw std::logic_error("window description of " + where + ": " + what);
 }
 
 // Runs one message's work inside the guard; a caught exception leaves
 // fallback as the message's result.
 template <class Work>
-LRESULT guarded(LRESULT fallback, Work&& work) noexcept {
+LRESULT Guarded(LRESULT fallback, Work&& work) noexcept {
   try {
     return work();
   } catch (...) {
@@ -31,7 +31,7 @@ LRESULT guarded(LRESULT fallback, Work&& work) noexcept {
   }
 }
 
-void registerFormClass(WNDPROC proc) {
+void RegisterFormClass(WNDPROC proc) {
   static const bool registered = [proc] {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -73,7 +73,7 @@ LRESULT CALLBACK TControl::SubclassProc(HWND handle, UINT message, WPARAM wParam
   auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
   if (!control)
     return DefWindowProcW(handle, message, wParam, lParam);
-  return guarded(0, [&] { return control->WindowProc(message, wParam, lParam); });
+  return Guarded(0, [&] { return control->WindowProc(message, wParam, lParam); });
 }
 
 // ---- TForm --------------------------------------------------------------------
@@ -96,8 +96,8 @@ void TForm::ApplyDescription(const FormDescription& d) {
   description_ = &d;
   name_ = d.name;
   if (d.fontHeight == 0)
-    descriptionFault(name_, "a font height of 0");
-  registerFormClass(&TForm::FormProc);
+    DescriptionFault(name_, "a font height of 0");
+  RegisterFormClass(&TForm::FormProc);
 
   // The screen's resolution scales the font; the font's measured height of
   // "0" scales the controls' edges. At the resolution the layout was made for,
@@ -131,7 +131,7 @@ void TForm::ApplyDescription(const FormDescription& d) {
 void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
                        DWORD exStyle, const ControlDescription& d) {
   if (!handle_)
-    descriptionFault(d.name, "a control before its form");
+    DescriptionFault(d.name, "a control before its form");
   // The edges scale, so neighbours keep their gaps.
   const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
   const int left = scaled(d.left), top = scaled(d.top);
@@ -165,12 +165,12 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
 
 void TForm::ApplyDescription(HandlerTable handlers) {
   if (!description_)
-    descriptionFault(name_, "no description applied");
+    DescriptionFault(name_, "no description applied");
   const auto named = [&](const char* name) -> const EventHandler* {
     for (const EventHandler& handler : handlers)
       if (handler.name == name)
         return &handler;
-    descriptionFault(name_, std::string("it names the handler ") + name +
+    DescriptionFault(name_, std::string("it names the handler ") + name +
                                 ", which its class does not have");
   };
   if (description_->onCreate)
@@ -180,7 +180,7 @@ void TForm::ApplyDescription(HandlerTable handlers) {
     if (!d.onClick)
       continue;
     if (d.controlClass != ControlClass::Button)
-      descriptionFault(name_, std::string(d.name) + " has no click event");
+      DescriptionFault(name_, std::string(d.name) + " has no click event");
     clickHandlers_[i] = named(d.onClick);
   }
   UpdateScrollBars();
@@ -301,7 +301,7 @@ LRESULT CALLBACK TForm::FormProc(HWND handle, UINT message, WPARAM wParam, LPARA
   auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
   if (!form)
     return DefWindowProcW(handle, message, wParam, lParam);
-  return guarded(0, [&] { return form->WindowProc(message, wParam, lParam); });
+  return Guarded(0, [&] { return form->WindowProc(message, wParam, lParam); });
 }
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

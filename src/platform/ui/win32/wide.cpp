@@ -7,7 +7,7 @@ namespace {
 
 constexpr UINT Cp932 = 932;
 
-std::wstring toWide(UINT codePage, std::string_view in) {
+std::wstring ToWide(UINT codePage, std::string_view in) {
   if (in.empty())
     return {};
   const int size = static_cast<int>(in.size());
@@ -18,7 +18,7 @@ std::wstring toWide(UINT codePage, std::string_view in) {
   return out;
 }
 
-std::string fromWide(UINT codePage, std::wstring_view in) {
+std::string FromWide(UINT codePage, std::wstring_view in) {
   if (in.empty())
     return {};
   const int size = static_cast<int>(in.size());
@@ -36,17 +36,17 @@ std::string fromWide(UINT codePage, std::wstring_view in) {
 } // namespace
 
 std::wstring WideFromAnsi(const AnsiString& text) {
-  return toWide(Cp932, text.bytes());
+  return ToWide(Cp932, text.bytes());
 }
 
 AnsiString AnsiFromWide(std::wstring_view text) {
-  return AnsiString(fromWide(Cp932, text));
+  return AnsiString(FromWide(Cp932, text));
 }
 
 std::wstring WideFromUtf8(std::string_view utf8) {
-  return toWide(CP_UTF8, utf8);
+  return ToWide(CP_UTF8, utf8);
 }
 
 std::string Utf8FromWide(std::wstring_view text) {
-  return fromWide(CP_UTF8, text);
+  return FromWide(CP_UTF8, text);
 }
