@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The entry function: builds the application, creates the main window, runs
 // the loop, and returns 0 whatever happens. The program reads nothing of its
-// own from the command line or the environment; GuardedApplication hands Qt
-// the program's name only, so Qt's own options have no effect either.
+// own from the command line or the environment (nor does Qt: see
+// GuardedApplication).
 #include "app/Unit1.h"
 #include "app/icon.h"
 #include "platform/ui/tapplication.h"

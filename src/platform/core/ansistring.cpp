@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// AnsiString's byte-level facts, the same on every system; the conversions
-// are in ansistring_iconv.cpp (Linux) and ansistring_win32.cpp (Windows).
+// What is the same on every system; the conversions are each system's
+// (ansistring_iconv.cpp on Linux, ansistring_win32.cpp on Windows).
 #include "platform/core/ansistring.h"
 
 bool AnsiString::LastCharIsDoubleByte() const {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The process-wide setting; where it starts is the system's part
-// (decimal_separator_posix.cpp, decimal_separator_win32.cpp).
+// Where the setting starts is each system's part (decimal_separator_posix.cpp,
+// decimal_separator_win32.cpp).
 #include "platform/core/decimal_separator.h"
 
 namespace {

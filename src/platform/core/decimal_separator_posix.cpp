@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The separator of the user's regional settings, as the C library's locale
-// (LC_ALL, LC_NUMERIC, LANG) names it.
+// On Linux, the C library's locale names it: LC_ALL before LC_NUMERIC before
+// LANG.
 #include "platform/core/decimal_separator.h"
 
 #include <langinfo.h>

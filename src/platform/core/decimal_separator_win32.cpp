@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The separator of the user's regional settings, as Windows keeps them
-// (Control Panel, Region: the decimal symbol).
+// On Windows, the decimal symbol of the user's locale (Control Panel, Region).
 #include "platform/core/decimal_separator.h"
 
 #include <windows.h>
