@@ -54,6 +54,7 @@ struct ShownBox {
 // "message: TEXT" or "error: TEXT", the text in UTF-8.
 std::string BoxLine(const Box& box);
 
+// Not copyable, as its toolkit, application and presenter are not.
 class HeadlessCalculator {
 public:
   // The application's title comes from programPath, as the program's from its
@@ -61,8 +62,6 @@ public:
   // error box is recorded and Created() is false.
   explicit HeadlessCalculator(std::string_view programPath = "dentaku");
   ~HeadlessCalculator();
-  HeadlessCalculator(const HeadlessCalculator&) = delete;
-  HeadlessCalculator& operator=(const HeadlessCalculator&) = delete;
 
   bool Created() const { return Form1 != nullptr; }
   TForm1& Form() const { return *Form1; }

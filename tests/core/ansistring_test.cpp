@@ -11,7 +11,8 @@ namespace {
 
 struct SystemText {
   const char* utf8;
-  const char* cp932; // spaced hexadecimal
+  const char* cp932;  // spaced hexadecimal
+  std::size_t length; // in bytes
 };
 
 void PrintTo(const SystemText& t, std::ostream* os) {
@@ -20,31 +21,35 @@ void PrintTo(const SystemText& t, std::ostream* os) {
 
 // Every text the calculator writes to the display or a box, the captions whose
 // characters are not ASCII, the font face, and the fixed parts of the fault
-// messages; each must reach code page 932 byte for byte.
+// messages; each must reach code page 932 byte for byte, at the length in
+// bytes it is known by.
 const SystemText kSystemTexts[] = {
     {"(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ",
      "28 81 4B 84 74 81 4B 29 82 99 2D 81 60 81 40 82 B5 82 E1 81 5B 82 CB 81 5B 82 C8 81 5B 81 40 "
-     "41 4C 4C 83 4E 83 8A 83 41 82 B5 82 C4 82 E2 82 E9 82 E6"},
-    {"このまま5回押すの？", "82 B1 82 CC 82 DC 82 DC 35 89 F1 89 9F 82 B7 82 CC 81 48"},
+     "41 4C 4C 83 4E 83 8A 83 41 82 B5 82 C4 82 E2 82 E9 82 E6",
+     50},
+    {"このまま5回押すの？", "82 B1 82 CC 82 DC 82 DC 35 89 F1 89 9F 82 B7 82 CC 81 48", 19},
     {"ALL クリアして下さい！！",
-     "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 C4 89 BA 82 B3 82 A2 81 49 81 49"},
-    {"ALL クリアしろって！！", "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 EB 82 C1 82 C4 81 49 81 49"},
-    {"クリアします", "83 4E 83 8A 83 41 82 B5 82 DC 82 B7"},
-    {"0で割れるか(♯｀д´)", "30 82 C5 8A 84 82 EA 82 E9 82 A9 28 81 F2 81 4D 84 74 81 4C 29"},
-    {"###0.#######", "23 23 23 30 2E 23 23 23 23 23 23 23"},
-    {"0", "30"},
+     "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 C4 89 BA 82 B3 82 A2 81 49 81 49", 24},
+    {"ALL クリアしろって！！", "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 EB 82 C1 82 C4 81 49 81 49",
+     22},
+    {"クリアします", "83 4E 83 8A 83 41 82 B5 82 DC 82 B7", 12},
+    {"0で割れるか(♯｀д´)", "30 82 C5 8A 84 82 EA 82 E9 82 A9 28 81 F2 81 4D 84 74 81 4C 29", 21},
+    {"###0.#######", "23 23 23 30 2E 23 23 23 23 23 23 23", 12},
+    {"0", "30", 1},
     {"' は浮動小数点数ではありません",
-     "27 20 82 CD 95 82 93 AE 8F AC 90 94 93 5F 90 94 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 82 F1"},
+     "27 20 82 CD 95 82 93 AE 8F AC 90 94 93 5F 90 94 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 82 F1",
+     30},
     {"浮動小数点数のオーバーフロー",
-     "95 82 93 AE 8F AC 90 94 93 5F 90 94 82 CC 83 49 81 5B 83 6F 81 5B 83 74 83 8D 81 5B"},
+     "95 82 93 AE 8F AC 90 94 93 5F 90 94 82 CC 83 49 81 5B 83 6F 81 5B 83 74 83 8D 81 5B", 28},
     {"0 による浮動小数点数除算",
-     "30 20 82 C9 82 E6 82 E9 95 82 93 AE 8F AC 90 94 93 5F 90 94 8F 9C 8E 5A"},
+     "30 20 82 C9 82 E6 82 E9 95 82 93 AE 8F AC 90 94 93 5F 90 94 8F 9C 8E 5A", 24},
     {"不正な浮動小数点数演算命令",
-     "95 73 90 B3 82 C8 95 82 93 AE 8F AC 90 94 93 5F 90 94 89 89 8E 5A 96 BD 97 DF"},
-    {"×", "81 7E"},
-    {"÷", "81 80"},
-    {"＝", "81 81"},
-    {"ＭＳ Ｐゴシック", "82 6C 82 72 20 82 6F 83 53 83 56 83 62 83 4E"},
+     "95 73 90 B3 82 C8 95 82 93 AE 8F AC 90 94 93 5F 90 94 89 89 8E 5A 96 BD 97 DF", 26},
+    {"×", "81 7E", 2},
+    {"÷", "81 80", 2},
+    {"＝", "81 81", 2},
+    {"ＭＳ Ｐゴシック", "82 6C 82 72 20 82 6F 83 53 83 56 83 62 83 4E", 15},
 };
 
 class SystemTextBytes : public testing::TestWithParam<SystemText> {};
@@ -53,7 +58,7 @@ TEST_P(SystemTextBytes, ConvertsToCp932AndBack) {
   const SystemText& t = GetParam();
   const AnsiString text = AnsiString::fromUtf8(t.utf8);
   EXPECT_EQ(Hex(text), t.cp932);
-  EXPECT_EQ(text.Length(), (std::string(t.cp932).size() + 1) / 3);
+  EXPECT_EQ(text.Length(), t.length);
   EXPECT_EQ(text.toUtf8(), t.utf8);
 }
 
@@ -81,18 +86,6 @@ TEST(AnsiString, AsciiIsTheSameBytesBothWays) {
   EXPECT_EQ(AnsiString(ascii).toUtf8(), ascii);
   EXPECT_EQ(Hex(AnsiString::fromUtf8(ascii + "＝")), Hex(ascii) + " 81 81");
   EXPECT_EQ(AnsiString(ascii + "\x81\x81").toUtf8(), ascii + "＝");
-}
-
-TEST(AnsiStringLengths, AreTheOnesTheTextsAreKnownBy) {
-  EXPECT_EQ(AnsiString::fromUtf8("(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ").Length(),
-            50u);
-  EXPECT_EQ(AnsiString::fromUtf8("このまま5回押すの？").Length(), 19u);
-  EXPECT_EQ(AnsiString::fromUtf8("ALL クリアして下さい！！").Length(), 24u);
-  EXPECT_EQ(AnsiString::fromUtf8("ALL クリアしろって！！").Length(), 22u);
-  EXPECT_EQ(AnsiString::fromUtf8("クリアします").Length(), 12u);
-  EXPECT_EQ(AnsiString::fromUtf8("0で割れるか(♯｀д´)").Length(), 21u);
-  EXPECT_EQ(AnsiString::fromUtf8("###0.#######").Length(), 12u);
-  EXPECT_EQ(AnsiString::fromUtf8("ＭＳ Ｐゴシック").Length(), 15u);
 }
 
 struct Conversion {

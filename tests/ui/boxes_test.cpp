@@ -41,6 +41,13 @@ const QString markup = QString::fromUtf8(
     "'<b>x</b><img src=\"file:///etc/hostname\"><a href=\"http://127.0.0.1/\">y</a>' "
     "は浮動小数点数ではありません.");
 
+// The rows of a test done for a message box and for an error box.
+void BothKinds() {
+  QTest::addColumn<bool>("error");
+  QTest::newRow("message") << false;
+  QTest::newRow("error") << true;
+}
+
 } // namespace
 
 void BoxesTest::init() {
@@ -66,15 +73,10 @@ void BoxesTest::errorBoxText_data() {
   const auto row = [](const char* name, const char* message, const char* shown) {
     QTest::newRow(name) << QByteArray(message) << QByteArray(shown);
   };
+  // The "." rule itself, character by character, is tabled with the
+  // exceptions (tests/core/exceptions_test.cpp); here, that the box applies it.
   row("double-byte end", "0 による浮動小数点数除算", "0 による浮動小数点数除算.");
   row("ends in a full stop", "done.", "done.");
-  row("ends in !", "stop!", "stop!");
-  row("ends in a space", "gap ", "gap ");
-  row("ends in -", "minus-", "minus-");
-  row("ends in / (above .)", "a/", "a/.");
-  row("ends in a letter", "abc", "abc.");
-  row("single-byte katakana end", "ｱｲ", "ｱｲ.");
-  row("empty", "", "");
 }
 void BoxesTest::errorBoxText() {
   QFETCH(QByteArray, message);
@@ -88,9 +90,7 @@ void BoxesTest::errorBoxText() {
 }
 
 void BoxesTest::qtBoxConfiguration_data() {
-  QTest::addColumn<bool>("error");
-  QTest::newRow("message") << false;
-  QTest::newRow("error") << true;
+  BothKinds();
 }
 void BoxesTest::qtBoxConfiguration() {
   QFETCH(bool, error);
@@ -229,9 +229,7 @@ void BoxesTest::qtBoxFitsTheScreen() {
 
 // A short text is laid out as in Qt's own message box.
 void BoxesTest::shortTextLooksAsQtsOwnBox_data() {
-  QTest::addColumn<bool>("error");
-  QTest::newRow("message") << false;
-  QTest::newRow("error") << true;
+  BothKinds();
 }
 void BoxesTest::shortTextLooksAsQtsOwnBox() {
   QFETCH(bool, error);
