@@ -45,8 +45,10 @@ else
 fi
 
 # Wine's null graphics driver: windows are made and work, with no display, for
-# every test that shows nothing (a windowed test names its driver:
-# wine explorer /desktop=NAME,WxH,x11 PROGRAM). The window's face
+# every test that shows nothing. The end-to-end test shows dentaku.exe on X,
+# in a Wine desktop "dentaku" (wine explorer /desktop=dentaku,WxH,x11) that the
+# prefix starts dentaku.exe in: so the test runs it with wine itself, which
+# waits for it and gives its exit code. The window's face
 # "ＭＳ Ｐゴシック" is Windows' own; Wine's stand-in draws ASCII as boxes, so it
 # is the IPA P Gothic here; and the boxes' and title bars' face, Tahoma, links
 # to it for the Japanese characters it lacks. regedit reads the .reg as UTF-16.
@@ -60,6 +62,9 @@ Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Drivers]
 "Graphics"="null"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\dentaku.exe\\Explorer]
+"Desktop"="dentaku"
 
 [HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
 "ＭＳ Ｐゴシック"="IPAPGothic"
@@ -77,6 +82,7 @@ timeout 60 wineserver -p </dev/null >/dev/null 2>&1
 timeout 180 wineboot </dev/null >/dev/null 2>&1
 
 timeout 1800 ctest --preset windows -j "$(nproc)" </dev/null
+echo "dentaku: the Win32 window end to end: $build/tests/windows/e2e-screenshot.png"
 
 # The programs and their zip: system DLLs only, subsystems, icon and version.
 scripts/check-windows-artefacts.sh "$build"

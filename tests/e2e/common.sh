@@ -6,12 +6,20 @@
 #   finish                       ends the script: status 1 if a check failed
 #   start_background LOG CMD...  starts CMD in the background, its output to
 #                                LOG; it is ended on exit, by its PID
-#   click CONTROL, press KEY...  clicks controls of the window (names below)
+#   click CONTROL, press KEY...  clicks controls of the window (names below);
+#                                client_left and client_top say where the
+#                                window's client area starts in window_id (0 0
+#                                where the window manager draws the frame)
+#   display_settled EXPECTED     what the display shows, read as a user would,
+#                                once it shows EXPECTED or after about 3 s
+#   presses_show KEYS EXPECTED   presses KEYS and checks the display
 #   paste TEXT                   pastes TEXT into the display (clipboard)
 #   close_and_wait PNG           closes the window as its close box does and
 #                                sets exit_status to the program's exit code
 #                                ("still running", with PNG of the screen,
 #                                if it did not end)
+#   check_session DIR            the checks every run of the calculator
+#                                makes, from start to close: see below
 
 failures=0
 check() { # what expected actual
@@ -53,13 +61,41 @@ declare -A at=(
   [0]="16 248 57 33" [＝]="80 248 65 33" [AC]="152 248 33 33" [.]="192 248 33 33"
   [÷]="232 248 33 33"
 )
+client_left=0 client_top=0
 click() { # control
   local left top width height
   read -r left top width height <<<"${at[$1]}"
-  xdotool mousemove --window "$window_id" $((left + width / 2)) $((top + height / 2)) click 1
+  xdotool mousemove --window "$window_id" \
+    $((client_left + left + width / 2)) $((client_top + top + height / 2)) click 1
   sleep 0.15
 }
 press() { for key in "$@"; do click "$key"; done; }
+
+# Selected from its start to its end and copied: both systems' edit boxes take
+# these keys (Wine's one-line edit box has no Ctrl+A).
+display() {
+  click display
+  xdotool key --clearmodifiers Home shift+End ctrl+c
+  sleep 0.2
+  timeout 5 xclip -o -selection clipboard
+}
+
+# A loaded machine may take its time over the clicks, hence the retries.
+display_settled() { # expected
+  local shown
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    shown=$(display)
+    [ "$shown" == "$1" ] && break
+    sleep 0.3
+  done
+  printf '%s' "$shown"
+}
+
+presses_show() { # keys expected
+  # shellcheck disable=SC2086 # the keys are words
+  press $1
+  check "$1" "$2" "$(display_settled "$2")"
+}
 
 # xclip serves the clipboard until another program owns it; it runs in the
 # foreground (-quiet) so that it is one of the programs ended on exit.
@@ -96,4 +132,16 @@ close_and_wait() { # png
     wait "$window_pid" || exit_status=$?
     window_pid="" # ended and waited for
   fi
+}
+
+# The display at start, a sum, the refusal of a division by zero, a screenshot
+# kept as DIR/e2e-screenshot.png, and exit code 0 once the window is closed.
+check_session() { # artefact dir
+  check "start-up display" "0" "$(display_settled 0)"
+  presses_show "2 + 3 ＝" "5"
+  presses_show "6 ÷ 0 ＝" "0で割れるか(♯｀д´)"
+  screenshot_window "$1/e2e-screenshot.png"
+  echo "screenshot: $1/e2e-screenshot.png"
+  close_and_wait "$1/e2e-not-closed.png"
+  check "exit code after closing the window" "0" "$exit_status"
 }

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End to end under Wine: the real dentaku.exe in a Wine desktop on a virtual
+# display, worked as a user works it, as the Linux end-to-end test works the
+# Linux program: clicks keys with xdotool, reads the display through the
+# clipboard (Wine hands it to X), keeps a screenshot, closes the window with
+# its close box and expects exit code 0.
+#   e2e.sh <dentaku.exe> <artefact dir>
+# Run it under with-xvfb.sh, with Wine's settings (WINEPREFIX, ...) in the
+# environment and the prefix's server already running (scripts/test-windows.sh
+# starts it, and ends every Wine process at the end).
+set -euo pipefail
+exe=$1 artefacts=$2
+mkdir -p "$artefacts"
+. "$(dirname "$0")/../../scripts/screenshot.sh"
+. "$(dirname "$0")/../e2e/common.sh"
+
+# The prefix draws on Wine's null driver; this window shows in a Wine desktop
+# on X named "dentaku", the desktop the prefix's settings start dentaku.exe in.
+# It is made first: a program that found no such desktop would make it itself,
+# on the null driver.
+start_background "$artefacts/e2e-desktop.log" timeout 120 wine explorer /desktop=dentaku,1024x768,x11
+if ! timeout 30 xdotool search --sync --onlyvisible --name '^dentaku - Wine desktop$' >/dev/null; then
+  echo "FAIL: no Wine desktop within 30 s"
+  exit 1
+fi
+
+# Started by wine itself (not through the desktop), so that its exit code is
+# wine's.
+dentaku_exe() { exec timeout 120 wine "$exe"; }
+start_window dentaku_exe "$artefacts/e2e-dentaku.log" || { echo "FAIL: no window named Form1"; exit 1; }
+sleep 0.5
+
+# In its desktop Wine draws the frame itself, inside the window's X window:
+# its client area starts past the sizing border (4 px) and the caption (19 px)
+# of a new prefix's metrics, and the close box is the caption's last button.
+client_left=4 client_top=23
+geometry=$(xdotool getwindowgeometry "$window_id" | sed -n 's/ *Geometry: //p')
+check "window size with its frame" "280x332" "$geometry"
+close_box() { # window
+  xdotool mousemove --window "$1" $((${geometry%x*} - client_left - 10)) $((client_top / 2 + 2)) click 1
+}
+close_window=close_box
+
+check_session "$artefacts"
+finish
