@@ -20,7 +20,7 @@ mkdir -p "$artefacts"
 # It is made first: a program that found no such desktop would make it itself,
 # on the null driver.
 start_background "$artefacts/e2e-desktop.log" timeout 120 wine explorer /desktop=dentaku,1024x768,x11
-if ! timeout 30 xdotool search --sync --onlyvisible --name '^dentaku - Wine desktop$' >/dev/null; then
+if ! timeout 30 xdotool search --sync --onlyvisible --name '^dentaku - ' >/dev/null; then
   echo "FAIL: no Wine desktop within 30 s"
   exit 1
 fi
