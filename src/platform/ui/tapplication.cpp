@@ -10,8 +10,6 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 
-TApplication* Application = nullptr;
-
 AnsiString TitleFromExecutablePath(std::string_view path) {
   const auto slash = path.find_last_of("/\\");
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -30,15 +28,6 @@ TApplication::TApplication(std::string_view executablePath)
   }
 }
 
-TApplication::~TApplication() {
-  for (const QPointer<TForm>& form : forms_)
-    delete form.data();
-  if (Application == this)
-    Application = nullptr;
-}
-
-void TApplication::Initialize() {}
-
 void TApplication::SetIcon(std::span<const IconImage> images) {
   if (!qGuiApp)
     return;
@@ -52,9 +41,10 @@ void TApplication::SetIcon(std::span<const IconImage> images) {
 }
 
 void TApplication::AdoptForm(TForm* form) {
-  forms_.emplace_back(form);
+  forms_.push_back(form);
   if (!mainForm_)
     mainForm_ = form;
+  QObject::connect(form, &QObject::destroyed, [this, form] { FormDestroyed(form); });
   form->DoCreate();
 }
 
@@ -66,6 +56,10 @@ void TApplication::Run() {
     mainForm_->activateWindow();
   }
   QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+  QCoreApplication::processEvents();
 }
 
 std::string ExecutablePath() {
@@ -102,8 +96,4 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     TApplication::HandleException(std::current_exception());
     return false;
   }
-}
-
-TForm* TApplication::MainForm() const {
-  return mainForm_.data();
 }

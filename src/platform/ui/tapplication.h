@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
-// TApplication: the application object. It knows the application title, creates
-// and owns the forms, runs the message loop, and is the one guard that every
-// event handler runs inside: no exception ever crosses Qt's event loop.
+// TApplication: the application object, one declaration for both backends
+// (defined in tapplication.cpp on Qt, win32/tapplication.cpp on Windows). It
+// knows the application title, creates and owns the forms, runs the message
+// loop, and is the one guard that every event handler runs inside: no exception
+// ever crosses the toolkit's loop.
+//
+// GuardedApplication, the toolkit's part of the process, is each backend's own
+// (guarded_application.h).
 #pragma once
-
-#ifdef DENTAKU_UI_WIN32
-#include "platform/ui/win32/tapplication.h"
-#else
 
 #include "platform/core/ansistring.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QTranslator>
+#ifdef DENTAKU_UI_WIN32
+#include "platform/ui/win32/guarded_application.h"
+#else
+#include "platform/ui/guarded_application.h"
+#endif
 
 #include <cstdint>
 #include <exception>
@@ -34,8 +37,7 @@ struct IconImage {
 class TApplication {
 public:
   // The title comes from the executable's full path (see TitleFromExecutablePath).
-  // With the toolkit running, it also puts in the font substitutes
-  // (platform/ui/fonts.h).
+  // With Qt running, it also puts in the font substitutes (platform/ui/fonts.h).
   explicit TApplication(std::string_view executablePath);
   // Destroys the forms it created that still exist.
   ~TApplication();
@@ -48,7 +50,8 @@ public:
 
   // Gives every window the icon made of these images. The pixels are used as
   // they are, with no image decoding and so none of the toolkit's image
-  // plugins; they must outlive the application.
+  // plugins; they must outlive the application. The Win32 windows take the
+  // executable's own icon resource (MAINICON) instead.
   void SetIcon(std::span<const IconImage> images);
 
   // Creates a form into reference, runs its creation handler, and makes the
@@ -69,7 +72,7 @@ public:
   // Shows the main form and runs the message loop until it is closed.
   void Run();
   // Handles the events waiting in the queue, as the loop does, and returns.
-  void ProcessMessages() { QCoreApplication::processEvents(); }
+  void ProcessMessages();
 
   // The one guard: runs handler; an exception that escapes it is shown in the
   // error box (EAbort silently dropped), and the caller goes on.
@@ -87,47 +90,28 @@ public:
   // since it is a fault of the program rather than of the user's input).
   static void HandleException(std::exception_ptr error) noexcept;
 
-  TForm* MainForm() const;
+  // The first form created, null again once it is destroyed.
+  TForm* MainForm() const { return mainForm_; }
+
+  // Told as a form is destroyed, whoever destroys it: by Qt's destroyed signal,
+  // or by the Win32 form's destructor.
+  void FormDestroyed(TForm* form) noexcept;
 
 private:
   void AdoptForm(TForm* form);
 
   AnsiString title_;
-  QPointer<TForm> mainForm_; // null again once the main form is destroyed
-  std::vector<QPointer<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> forms_;
 };
 
 // The application object of the process; set while a TApplication exists.
 extern TApplication* Application;
 
-// The Qt application of the program: every event it delivers runs inside the
-// guard, so an exception escaping any event handler, ours or one called from
-// it, is shown in the error box and the loop goes on.
-//
-// Qt is handed the program's name (argv[0]) and nothing else, so no command-line
-// option of Qt's (-reverse, -geometry, -qwindowtitle, -platform, ...) takes
-// effect; its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) do.
-// Qt's own texts (context menus, standard dialogs) come from its Japanese
-// translation, whatever the locale, since the whole interface is Japanese.
-class GuardedApplication : public QApplication {
-public:
-  GuardedApplication(int& argc, char** argv);
-  bool notify(QObject* receiver, QEvent* event) override;
-
-  // Whether Qt's Japanese translation (qtbase_ja.qm) was found and installed.
-  bool SpeaksJapanese() const { return japaneseInstalled_; }
-
-private:
-  QTranslator japanese_;
-  bool japaneseInstalled_ = false;
-};
-
-// The full path of the running executable, in UTF-8. Needs the running
-// GuardedApplication.
+// The full path of the running executable, in UTF-8. With Qt, it needs the
+// running GuardedApplication.
 std::string ExecutablePath();
 
 // The title rule: the file name after the last "/" or "\", cut at its first ".",
 // every character after the first in lower case.
 AnsiString TitleFromExecutablePath(std::string_view path);
-
-#endif

@@ -8,8 +8,23 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
-TApplication* Application = nullptr;
+namespace {
+
+// A message for one of forms goes to the dialog manager first, which takes the
+// keys of the keyboard rules (Tab, the arrow keys, Enter, Escape).
+void Dispatch(MSG& msg, const std::vector<TForm*>& forms) {
+  HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  const bool ours = root && std::any_of(forms.begin(), forms.end(),
+                                        [&](TForm* form) { return form->Handle() == root; });
+  if (ours && IsDialogMessageW(root, &msg))
+    return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+} // namespace
 
 AnsiString TitleFromExecutablePath(std::string_view path) {
   const auto slash = path.find_last_of("/\\");
@@ -44,16 +59,6 @@ TApplication::TApplication(std::string_view executablePath)
   Application = this;
 }
 
-TApplication::~TApplication() {
-  // A form's destructor takes it off the list.
-  while (!forms_.empty())
-    delete forms_.back();
-  if (Application == this)
-    Application = nullptr;
-}
-
-void TApplication::Initialize() {}
-
 void TApplication::SetIcon(std::span<const IconImage>) {}
 
 void TApplication::AdoptForm(TForm* form) {
@@ -63,19 +68,13 @@ void TApplication::AdoptForm(TForm* form) {
   form->DoCreate();
 }
 
-void TApplication::FormDestroyed(TForm* form) noexcept {
-  std::erase(forms_, form);
-  if (mainForm_ == form)
-    mainForm_ = nullptr;
-}
-
 void TApplication::Run() {
   if (!mainForm_ || !mainForm_->Handle())
     return;
   mainForm_->Show();
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0)
-    Dispatch(msg);
+    Dispatch(msg, forms_);
 }
 
 void TApplication::ProcessMessages() {
@@ -85,18 +84,6 @@ void TApplication::ProcessMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam)); // left for the loop
       return;
     }
-    Dispatch(msg);
+    Dispatch(msg, forms_);
   }
-}
-
-void TApplication::Dispatch(MSG& msg) {
-  // The dialog manager takes the keys of the keyboard rules (Tab, the arrow
-  // keys, Enter, Escape) for the form the message is for.
-  HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-  const bool ours = root && std::any_of(forms_.begin(), forms_.end(),
-                                        [&](TForm* form) { return form->Handle() == root; });
-  if (ours && IsDialogMessageW(root, &msg))
-    return;
-  TranslateMessage(&msg);
-  DispatchMessageW(&msg);
 }

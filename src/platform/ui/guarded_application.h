@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// The Qt backend's part of the process, made first in main() (defined in
+// tapplication.cpp).
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+// The Qt application of the program: every event it delivers runs inside the
+// guard, so an exception escaping any event handler, ours or one called from
+// it, is shown in the error box and the loop goes on.
+//
+// Qt is handed the program's name (argv[0]) and nothing else, so no command-line
+// option of Qt's (-reverse, -geometry, -qwindowtitle, -platform, ...) takes
+// effect; its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) do.
+// Qt's own texts (context menus, standard dialogs) come from its Japanese
+// translation, whatever the locale, since the whole interface is Japanese.
+class GuardedApplication : public QApplication {
+public:
+  GuardedApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Whether Qt's Japanese translation (qtbase_ja.qm) was found and installed.
+  bool SpeaksJapanese() const { return japaneseInstalled_; }
+
+private:
+  QTranslator japanese_;
+  bool japaneseInstalled_ = false;
+};
