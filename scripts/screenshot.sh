@@ -31,7 +31,7 @@ start_window() { # program [log]
 }
 
 screenshot_window() { # png
-  import -window "$window_id" "$1"
+  timeout 30 import -window "$window_id" "$1"
 }
 
 end_window() {

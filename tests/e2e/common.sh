@@ -65,7 +65,7 @@ client_left=0 client_top=0
 click() { # control
   local left top width height
   read -r left top width height <<<"${at[$1]}"
-  xdotool mousemove --window "$window_id" \
+  timeout 10 xdotool mousemove --window "$window_id" \
     $((client_left + left + width / 2)) $((client_top + top + height / 2)) click 1
   sleep 0.15
 }
@@ -75,7 +75,7 @@ press() { for key in "$@"; do click "$key"; done; }
 # these keys (Wine's one-line edit box has no Ctrl+A).
 display() {
   click display
-  xdotool key --clearmodifiers Home shift+End ctrl+c
+  timeout 10 xdotool key --clearmodifiers Home shift+End ctrl+c
   sleep 0.2
   timeout 5 xclip -o -selection clipboard
 }

@@ -14,11 +14,11 @@ mkdir -p "$artefacts"
 start_window "$program" "$artefacts/e2e-dentaku.log" || { echo "FAIL: no window named Form1"; exit 1; }
 sleep 0.5
 
-geometry=$(xdotool getwindowgeometry "$window_id" | sed -n 's/ *Geometry: //p')
+geometry=$(timeout 10 xdotool getwindowgeometry "$window_id" | sed -n 's/ *Geometry: //p')
 check "window size without a frame" "280x332" "$geometry"
 # Read whole before it is searched: the icon comes in several sizes, and grep -q
 # leaving early would fail xprop on a closed pipe (pipefail).
-icons=$(xprop -id "$window_id" _NET_WM_ICON)
+icons=$(timeout 10 xprop -id "$window_id" _NET_WM_ICON)
 check "window icon" "yes" "$(grep -q 'Icon (32 x 32)' <<<"$icons" && echo yes)"
 
 check_session "$artefacts"

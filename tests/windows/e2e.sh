@@ -35,10 +35,10 @@ sleep 0.5
 # its client area starts past the sizing border (4 px) and the caption (19 px)
 # of a new prefix's metrics, and the close box is the caption's last button.
 client_left=4 client_top=23
-geometry=$(xdotool getwindowgeometry "$window_id" | sed -n 's/ *Geometry: //p')
+geometry=$(timeout 10 xdotool getwindowgeometry "$window_id" | sed -n 's/ *Geometry: //p')
 check "window size with its frame" "280x332" "$geometry"
 close_box() { # window
-  xdotool mousemove --window "$1" $((${geometry%x*} - client_left - 10)) $((client_top / 2 + 2)) click 1
+  timeout 10 xdotool mousemove --window "$1" $((${geometry%x*} - client_left - 10)) $((client_top / 2 + 2)) click 1
 }
 close_window=close_box
 
