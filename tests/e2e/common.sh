@@ -20,6 +20,10 @@
 #                                if it did not end)
 #   check_session DIR            the checks every run of the calculator
 #                                makes, from start to close: see below
+#   on_own_session_bus ARGS...   runs the calling script again, with ARGS, on a
+#                                D-Bus session bus of its own (dbus-run-session)
+#   start_accessibility_bus LOG  starts the accessibility bus (AT-SPI) on it,
+#                                and has Qt's programs speak to it
 
 failures=0
 check() { # what expected actual
@@ -144,4 +148,24 @@ check_session() { # artefact dir
   echo "screenshot: $1/e2e-screenshot.png"
   close_and_wait "$1/e2e-not-closed.png"
   check "exit code after closing the window" "0" "$exit_status"
+}
+
+on_own_session_bus() { # script arguments
+  if [ -z "${DENTAKU_OWN_SESSION_BUS:-}" ]; then
+    DENTAKU_OWN_SESSION_BUS=1 exec timeout 110 dbus-run-session -- "$0" "$@"
+  fi
+}
+
+start_accessibility_bus() { # log
+  start_background "$1" timeout 100 /usr/libexec/at-spi-bus-launcher --launch-immediately
+  for _ in $(seq 100); do
+    accessibility_bus_started && break
+    sleep 0.1
+  done
+  check "the accessibility bus" "yes" "$(accessibility_bus_started && echo yes)"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+accessibility_bus_started() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
