@@ -114,7 +114,7 @@ paste() { # text
   done
   rm -f "$file"
   click display
-  xdotool key --clearmodifiers ctrl+a ctrl+v
+  timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+v
   sleep 0.3
 }
 
@@ -130,7 +130,7 @@ close_and_wait() { # png
   done
   if kill -0 "$window_pid" 2>/dev/null; then
     exit_status="still running"
-    import -window root "$1" || true
+    timeout 10 import -window root "$1" || true
     echo "screenshot of the screen: $1"
   else
     wait "$window_pid" || exit_status=$?
@@ -166,6 +166,6 @@ start_accessibility_bus() { # log
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 accessibility_bus_started() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
