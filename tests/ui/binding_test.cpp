@@ -56,8 +56,10 @@ void BindingTest::creationHandlerRunsAfterConstruction() {
   QCOMPARE(form->createdDisplayLength, 0);
   QCOMPARE(app.MainForm(), form);
   QCOMPARE(form->pos(), QPoint(10, 20));
-  QCOMPARE(form->Plain->parentWidget(), form); // controls are the window's own children
-  QVERIFY(!form->isVisible()); // shown only when the loop starts
+  // The controls are the window's own children, and the window is shown only
+  // when the loop starts.
+  QCOMPARE(form->Plain->parentWidget(), form);
+  QVERIFY(!form->isVisible());
 }
 
 void BindingTest::faultyDescription_data() {
