@@ -20,20 +20,29 @@ function(dentaku_form_handlers target ui header)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# dentaku_form_win32(TARGET UI): for the Win32 backend, the header uic would
-# write for Qt (ui_<name>.h), generated from UI and put on TARGET's public
-# include path.
-function(dentaku_form_win32 target ui)
+# dentaku_form_header(TARGET UI): the header ui_<name>.h that builds the window
+# UI describes, put on TARGET's public include path: uic's for Qt, formgen.py's
+# for the Win32 backend. It is a declared output of its own step, so a changed
+# description rebuilds everything that includes it in one build (Qt's AUTOUIC
+# regenerates the header behind Ninja's back, which takes a second build).
+function(dentaku_form_header target ui)
   get_filename_component(ui ${ui} ABSOLUTE)
   get_filename_component(stem ${ui} NAME_WE)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_formgen/include)
   set(out ${dir}/ui_${stem}.h)
+  if(DENTAKU_UI_BACKEND STREQUAL "win32")
+    set(generate ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} win32 ${ui} ${out})
+    set(tool ${DENTAKU_FORMGEN})
+  else()
+    set(generate Qt6::uic -o ${out} ${ui})
+    set(tool Qt6::uic)
+  endif()
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} win32 ${ui} ${out}
-    DEPENDS ${ui} ${DENTAKU_FORMGEN}
-    COMMENT "Win32 window of ${stem}.ui"
+    COMMAND ${generate}
+    DEPENDS ${ui} ${tool}
+    COMMENT "Window of ${stem}.ui"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
   target_include_directories(${target} PUBLIC ${dir})
