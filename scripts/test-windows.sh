@@ -51,7 +51,12 @@ fi
 # waits for it and gives its exit code. The window's face
 # "ＭＳ Ｐゴシック" is Windows' own; Wine's stand-in draws ASCII as boxes, so it
 # is the IPA P Gothic here; and the boxes' and title bars' face, Tahoma, links
-# to it for the Japanese characters it lacks. regedit reads the .reg as UTF-16.
+# to it for the Japanese characters it lacks. Wine's own faces (Tahoma, and
+# Marlett, whose letters are the title bar's button symbols) are in
+# /usr/share/wine/fonts, which Debian's Wine 8 misses: it asks for its data
+# directory's fonts as ".../share/wine\../fonts", a path Windows calls invalid,
+# so the faces are named here as an extra font directory.
+# regedit reads the .reg as UTF-16.
 reg="$build/wine-settings.reg"
 link=$(printf 'ipagp.ttf,IPAPGothic\0\0' | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v |
   tr -s ' \n' ',' | sed 's/^,//; s/,$//')
@@ -62,6 +67,9 @@ Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Drivers]
 "Graphics"="null"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts]
+"Path"="Z:\\\\usr\\\\share\\\\wine\\\\fonts"
 
 [HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\dentaku.exe\\Explorer]
 "Desktop"="dentaku"
