@@ -28,7 +28,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev libxcb-damage0-dev
-  dbus at-spi2-core python3-pyatspi openbox weston
+  dbus at-spi2-core python3-pyatspi openbox weston sway
   dpkg-dev debhelper lintian appstream desktop-file-utils
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64

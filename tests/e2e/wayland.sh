@@ -7,7 +7,8 @@
 # another platform nor crashing. atspi_check.py then works it through the
 # accessibility bus, as under X, raising an error box: the box's toplevel is
 # parented to the window's. A headless weston has no input, and weston has no
-# way to ask a window to close, so the program is ended by its PID.
+# way to ask a window to close, so the program is ended by its PID (closing
+# under Wayland is wayland-close.sh's, in sway).
 #   wayland.sh <dentaku> <artefact dir>
 set -euo pipefail
 program=$1 artefacts=$2
