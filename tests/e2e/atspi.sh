@@ -8,7 +8,6 @@ set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
 here=$(dirname "$0")
-. "$here/../../scripts/screenshot.sh"
 . "$here/common.sh"
 on_own_session_bus "$@"
 

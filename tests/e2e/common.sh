@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# What the end-to-end scripts share. Sourced after scripts/screenshot.sh, whose
-# start_window starts the program and sets window_id and window_pid.
+# What the end-to-end scripts share. Sourcing it sources scripts/screenshot.sh
+# too, whose start_window starts the program and sets window_id and window_pid.
 #   check WHAT EXPECTED ACTUAL   prints ok or FAIL and counts the failures
 #   finish                       ends the script: status 1 if a check failed
 #   start_background LOG CMD...  starts CMD in the background, its output to
@@ -24,6 +24,8 @@
 #                                D-Bus session bus of its own (dbus-run-session)
 #   start_accessibility_bus LOG  starts the accessibility bus (AT-SPI) on it,
 #                                and has Qt's programs speak to it
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/screenshot.sh"
 
 failures=0
 check() { # what expected actual

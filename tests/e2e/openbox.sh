@@ -10,7 +10,6 @@
 set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
-. "$(dirname "$0")/../../scripts/screenshot.sh"
 . "$(dirname "$0")/common.sh"
 
 start_background "$artefacts/openbox.log" timeout 100 openbox --sm-disable

@@ -11,7 +11,6 @@ set -euo pipefail
 program=$1 artefacts=$2
 mkdir -p "$artefacts"
 here=$(dirname "$0")
-. "$here/../../scripts/screenshot.sh"
 . "$here/common.sh"
 
 runtime=$(mktemp -d)

@@ -14,7 +14,6 @@ set -euo pipefail
 program=$1 artefacts=$2
 mkdir -p "$artefacts"
 here=$(dirname "$0")
-. "$here/../../scripts/screenshot.sh"
 . "$here/common.sh"
 on_own_session_bus "$@"
 

@@ -12,7 +12,6 @@
 set -euo pipefail
 exe=$1 artefacts=$2
 mkdir -p "$artefacts"
-. "$(dirname "$0")/../../scripts/screenshot.sh"
 . "$(dirname "$0")/../e2e/common.sh"
 
 # The prefix draws on Wine's null driver; this window shows in a Wine desktop
