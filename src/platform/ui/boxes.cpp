@@ -162,8 +162,7 @@ QMargins QtBox::ExpectedFrame() const {
 // Sizes the text area so that the box fits its screen: at most half the
 // screen's width, at most the screen's height with the frame.
 void QtBox::FitToScreen() {
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-  const QRect area = screen->availableGeometry();
+  const QRect area = ScreenArea();
   const QMargins frame = ExpectedFrame();
 
   fittedFrame_ = frame;
@@ -209,9 +208,13 @@ void QtBox::FitToScreen() {
   CentreOnScreen();
 }
 
+// The free area of the screen the box shows on: its owner's, if it has one.
+QRect QtBox::ScreenArea() const {
+  return (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+}
+
 void QtBox::CentreOnScreen() {
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-  const QRect area = screen->availableGeometry();
+  const QRect area = ScreenArea();
   const QMargins frame = ExpectedFrame();
   const QSize outer = size().grownBy(frame);
   move(area.x() + (area.width() - outer.width()) / 2,

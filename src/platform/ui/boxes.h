@@ -104,6 +104,7 @@ protected:
 private:
   void FitToScreen();
   QMargins ExpectedFrame() const;
+  QRect ScreenArea() const;
   void CentreOnScreen();
 
   BoxKind kind_;

@@ -234,8 +234,7 @@ void TForm::UpdateScrollBars() {
     if (*positions[i] > furthest) {
       const int by = static_cast<int>(*positions[i] - furthest);
       *positions[i] = furthest;
-      ScrollWindowEx(handle_, i == 0 ? by : 0, i == 1 ? by : 0, nullptr, nullptr, nullptr, nullptr,
-                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+      ScrollClient(i == 0 ? by : 0, i == 1 ? by : 0);
     }
     SCROLLINFO info{sizeof info,
                     SIF_RANGE | SIF_PAGE | SIF_POS,
@@ -246,6 +245,12 @@ void TForm::UpdateScrollBars() {
                     0};
     SetScrollInfo(handle_, bars[i], &info, TRUE);
   }
+}
+
+// Moves the client area's contents, the controls with them, by dx and dy.
+void TForm::ScrollClient(int dx, int dy) {
+  ScrollWindowEx(handle_, dx, dy, nullptr, nullptr, nullptr, nullptr,
+                 SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 void TForm::Scroll(int bar, WORD request) {
@@ -285,8 +290,7 @@ void TForm::Scroll(int bar, WORD request) {
   if (by == 0)
     return;
   position = to;
-  ScrollWindowEx(handle_, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr,
-                 nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+  ScrollClient(bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0);
   info.fMask = SIF_POS;
   info.nPos = to;
   SetScrollInfo(handle_, bar, &info, TRUE);

@@ -160,6 +160,7 @@ private:
   void MoveFocus(HWND to, bool byKeyboard);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
+  void ScrollClient(int dx, int dy);
 
   HWND handle_ = nullptr;
   const FormDescription* description_ = nullptr;
