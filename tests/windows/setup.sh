@@ -46,13 +46,15 @@ shortcut_unix=$(unix_path "$app_data\\Microsoft\\Windows\\Start Menu\\Programs\\
 profile_unix=$(unix_path "$(windows_folder USERPROFILE)")
 echo "installing into $installed"
 
-# What the user's profile and Uninstall key hold before: files and folders
-# (the NSIS uninstaller's working folder in Temp, empty once it has run, left
-# for the system's clean-up as on Windows, is no file of dentaku's).
+# What the user's profile and Uninstall key hold: files and folders (the NSIS
+# uninstaller's working folder in Temp, empty once it has run, left for the
+# system's clean-up as on Windows, is no file of dentaku's), and entries.
 snapshot() {
   (cd "$profile_unix" && find . -path './Temp/~nsu*.tmp' -prune -o -print | sort)
+  # The entries under the user's Uninstall key (the key itself is the
+  # system's: the setup program makes it in a new profile, and it stays).
   { timeout 60 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null ||
-    true; } | tr -d '\r' | sort
+    true; } | tr -d '\r' | grep '^HKEY_CURRENT_USER\\.*\\Uninstall\\' | sort || true
 }
 before=$(snapshot)
 
@@ -100,7 +102,7 @@ check "uninstall entry: EstimatedSize is the folder's size in KiB" "yes" \
 
 # The installed programs work: the driver, and the calculator end to end.
 check "installed dentaku-keys.exe" "display: 5" \
-  "$(timeout 60 wine "$installed\\dentaku-keys.exe" 2 + 3 ＝ 2>/dev/null | tr -d '\r')"
+  "$(timeout 60 wine "$installed\\dentaku-keys.exe" 2 + 3 ＝ 2>/dev/null | sed -n 1p)"
 status=0
 "$here/e2e.sh" "$installed\\dentaku.exe" "$artefacts/installed" || status=$?
 check "the installed dentaku.exe end to end" 0 "$status"
