@@ -28,10 +28,13 @@ check() { # what expected actual
 }
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\dentaku'
-# A value of the uninstall entry as reg prints it ("" when there is none).
+# The uninstall entry as reg prints it (nothing when there is none), read once
+# (every start of a Windows program costs most of a second), and one value of it.
+read_entry() {
+  entry=$({ timeout 60 wine reg query "$key" 2>/dev/null || true; } | tr -d '\r')
+}
 value() { # name
-  { timeout 60 wine reg query "$key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
-    sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+  sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$entry"
 }
 windows_folder() { # variable: the folder a user's environment variable names
   timeout 60 wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
@@ -66,6 +69,7 @@ install() {
 
 uninstall() {
   local quiet status=0
+  read_entry
   quiet=$(value QuietUninstallString)
   check "the quiet uninstall command" "\"$installed\\uninstall.exe\" /S" "$quiet"
   # That command; the uninstaller goes on in a copy of itself in Temp, so it
@@ -89,6 +93,7 @@ check "the Start-menu shortcut" "yes" "$([ -f "$shortcut_unix" ] && echo yes)"
 # A shell link holds its target's path in the system's code page.
 check "the shortcut starts the installed dentaku.exe" "yes" \
   "$(grep -qaF "$installed\\dentaku.exe" "$shortcut_unix" 2>/dev/null && echo yes)"
+read_entry
 check "uninstall entry: DisplayName" "Dentaku" "$(value DisplayName)"
 check "uninstall entry: DisplayVersion" "$version" "$(value DisplayVersion)"
 check "uninstall entry: Publisher" "The dentaku authors" "$(value Publisher)"
@@ -110,7 +115,8 @@ check "the installed dentaku.exe end to end" 0 "$status"
 uninstall
 after=$(snapshot)
 check "nothing left after uninstalling" "" "$(diff <(echo "$before") <(echo "$after"))"
-check "no uninstall entry" "" "$(value DisplayName)"
+read_entry
+check "no uninstall entry" "" "$(grep '^HKEY' <<<"$entry")"
 
 # Again, with a file of the user's beside the program: it stays, and so does
 # the folder that holds it, and nothing else of dentaku's.
