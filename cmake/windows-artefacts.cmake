@@ -128,7 +128,7 @@ function(dentaku_windows_installer)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy ${files} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
             ${stage}
-    COMMAND ${DENTAKU_MAKENSIS} -V2 -NOCD -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage}
+    COMMAND ${DENTAKU_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage}
             -DICON=${DENTAKU_ICO} -DOUTFILE=${setup} ${script}
     DEPENDS ${ARGN} ${script} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES} ${DENTAKU_ICO}
     COMMENT "Making dentaku-${PROJECT_VERSION}-setup.exe"
