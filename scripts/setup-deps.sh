@@ -32,6 +32,7 @@ test=(
   dpkg-dev debhelper lintian appstream desktop-file-utils
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
+  g++-aarch64-linux-gnu
 )
 
 options=(--no-install-recommends)
