@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // extended-proof: the software extended type against the x87 unit, at length.
 //
-//   extended-proof --long N [--seed S]   N cases per operation (split among its
-//                                        classes), software beside the unit;
-//                                        prints the counts and any mismatch
+//   extended-proof --long N [--seed S] [--only PREFIX]
+//                                        N cases per operation (split among its
+//                                        classes, or only those whose name
+//                                        starts with PREFIX), software beside
+//                                        the unit; prints counts and mismatches
 //   extended-proof --write-corpus FILE [--blocks B]
 //                                        the unit's digests of the first B
 //                                        blocks (5 by default) of every class
@@ -115,7 +117,7 @@ int WriteCorpus(const char* path, int blocks) {
   return std::fclose(out) == 0 ? 0 : 1;
 }
 
-int Long(std::uint64_t perOperation, std::uint64_t seed) {
+int Long(std::uint64_t perOperation, std::uint64_t seed, const char* only) {
   std::map<Operation, int> classes;
   for (const CaseClass& k : kClasses)
     if (k.draw != DrawLongText)
@@ -124,6 +126,8 @@ int Long(std::uint64_t perOperation, std::uint64_t seed) {
   std::map<Operation, std::uint64_t> done;
   const auto start = std::chrono::steady_clock::now();
   for (const CaseClass& k : kClasses) {
+    if (only != nullptr && std::strncmp(k.name, only, std::strlen(only)) != 0)
+      continue;
     std::uint64_t cases = perOperation / static_cast<std::uint64_t>(classes[k.operation]);
     if (k.operation == Operation::PowerOfTen)
       cases = kMaxPowerOfTen + 1; // the whole table, once
@@ -164,7 +168,8 @@ int Long(std::uint64_t perOperation, std::uint64_t seed) {
 #endif
 
 int Usage() {
-  std::fprintf(stderr, "usage: extended-proof --long N [--seed S] | --write-corpus FILE "
+  std::fprintf(stderr, "usage: extended-proof --long N [--seed S] [--only PREFIX] | "
+                       "--write-corpus FILE "
                        "[--blocks B] | --dump CLASS BLOCK\n");
   return 2;
 }
@@ -176,9 +181,17 @@ int main(int argc, char* argv[]) {
     return Dump(argv[2], std::strtoull(argv[3], nullptr, 10));
 #ifdef DENTAKU_HARD_EXTENDED
   if (argc >= 3 && std::strcmp(argv[1], "--long") == 0) {
-    const std::uint64_t seed =
-        argc >= 5 && std::strcmp(argv[3], "--seed") == 0 ? std::strtoull(argv[4], nullptr, 10) : 1;
-    return Long(std::strtoull(argv[2], nullptr, 10), seed);
+    std::uint64_t seed = 1;
+    const char* only = nullptr;
+    for (int i = 3; i + 1 < argc; i += 2) {
+      if (std::strcmp(argv[i], "--seed") == 0)
+        seed = std::strtoull(argv[i + 1], nullptr, 10);
+      else if (std::strcmp(argv[i], "--only") == 0)
+        only = argv[i + 1];
+      else
+        return Usage();
+    }
+    return Long(std::strtoull(argv[2], nullptr, 10), seed, only);
   }
   if (argc >= 3 && std::strcmp(argv[1], "--write-corpus") == 0) {
     const int blocks = argc >= 5 && std::strcmp(argv[3], "--blocks") == 0 ? std::atoi(argv[4]) : 5;
