@@ -33,6 +33,7 @@ test=(
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
   nsis python3-pefile
+  g++-aarch64-linux-gnu
 )
 
 options=(--no-install-recommends)
