@@ -9,13 +9,11 @@
 //
 // Exit status 0 when every press passed and memory grew by at most
 // --max-growth percent (default 5) between those two points; 1 otherwise.
-#include "harness/bytes.h"
+#include "testing/bytes.h"
 #include "harness/checked_calculator.h"
 
 #include <malloc.h>
 #include <unistd.h>
-
-#include <QString>
 
 #include <chrono>
 #include <cstdio>
@@ -44,9 +42,19 @@ long ResidentKiB() {
 
 // Random display texts, from the harmless to the hostile: what the user could
 // type or paste into the display, and what the keys themselves leave there.
-// Puts text into the display as the user's typing or pasting does.
-void Type(CheckedCalculator& c, const QString& text) {
-  c.Form().Edit1->setText(text);
+// Puts text (UTF-8) into the display as the user's typing or pasting does,
+// over the whole display.
+void Type(CheckedCalculator& c, const std::string& text) {
+  c.SelectDisplay();
+  c.Type(text);
+}
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string out;
+  out.reserve(piece.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i)
+    out += piece;
+  return out;
 }
 
 class TextSource {
@@ -57,7 +65,7 @@ public:
     // The longest texts the edit box holds; rare, as every digit typed after
     // one converts the whole display twice.
     if (Pick(50) == 0) {
-      Type(c, Pick(2) ? QString(32767, u'9') : QString(32767, u'あ'));
+      Type(c, Repeated(Pick(2) ? "9" : "あ", 32767));
       return;
     }
     switch (Pick(11)) {
@@ -84,10 +92,10 @@ public:
       break;
     }
     case 5: // Japanese, as the calculator's own texts are
-      Type(c, QString::fromUtf8(Pick(2) ? "このまま5回押すの？" : "0で割れるか(♯｀д´)"));
+      Type(c, Pick(2) ? "このまま5回押すの？" : "0で割れるか(♯｀д´)");
       break;
     case 6: // characters code page 932 cannot hold
-      Type(c, QString::fromUtf8("\xF0\x9F\x98\x80한") + QString::number(Pick(100)));
+      Type(c, "\xF0\x9F\x98\x80한" + std::to_string(Pick(100)));
       break;
     case 7: // many mantissa digits
       c.SetDisplay(AnsiString(Digits(300 + Pick(200)) + "e-" + std::to_string(Pick(400))));
@@ -200,13 +208,13 @@ int main(int argc, char** argv) {
     }
     // The display as the edit box holds it, before any conversion: cheap to
     // keep for a report that is seldom written.
-    const QString before = calculator.Form().Edit1->text();
+    const std::string before = calculator.Form().Edit1->Utf8();
     const CalculatorKey key = RandomKey(random);
     calculator.Press(key);
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
       std::fprintf(stderr, "dentaku-soak: press %lld (\"%s\" on display %s, seed %lld): %s\n", n,
                    std::string(KeyTokens[key].token).c_str(),
-                   Hex(AnsiString::fromUtf8(before.toStdString()), 80).c_str(), seed,
+                   Hex(AnsiString::fromUtf8(before), 80).c_str(), seed,
                    fault.c_str());
       return 1;
     }

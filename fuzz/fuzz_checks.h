@@ -3,7 +3,7 @@
 // how far a number may move on its way through a format and back.
 #pragma once
 
-#include "harness/bytes.h"
+#include "testing/bytes.h"
 #include "platform/core/ansistring.h"
 
 #include <cfenv>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "harness/checked_calculator.h"
 
-#include "harness/bytes.h"
+#include "testing/bytes.h"
 #include "platform/core/exceptions.h"
 
 #include <array>

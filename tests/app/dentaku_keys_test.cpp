@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Runs of the real dentaku-keys binary: its output lines, their order, and its
 // exit status, in the C locale and under one whose decimal separator is ",".
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <locale.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -18,20 +25,68 @@ struct DriverRun {
   std::string err;
 };
 
-DriverRun DentakuKeys(const QStringList& arguments, const char* locale = "C.UTF-8") {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", locale);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(DENTAKU_KEYS), arguments);
-  EXPECT_TRUE(process.waitForFinished(30000)) << "dentaku-keys did not finish";
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+using Arguments = std::vector<std::string>;
+
+// Everything a descriptor gives until its end.
+std::string ReadAll(int fd) {
+  std::string all;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    all.append(buffer, static_cast<std::size_t>(n));
+  return all;
 }
 
-QStringList Tokens(const std::string& spaceSeparated) {
-  return QString::fromStdString(spaceSeparated).split(' ', Qt::SkipEmptyParts);
+// Runs dentaku-keys with arguments under locale; its standard error goes to a
+// file, so neither pipe can fill while the other is read.
+DriverRun DentakuKeys(const Arguments& arguments, const char* locale = "C.UTF-8") {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 7) != "LC_ALL=")
+      environment.emplace_back(*e);
+  environment.push_back(std::string("LC_ALL=") + locale);
+  std::vector<char*> envp, argv{const_cast<char*>(DENTAKU_KEYS)};
+  for (std::string& e : environment)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  for (const std::string& a : arguments)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int out[2];
+  EXPECT_EQ(pipe(out), 0);
+  FILE* err = std::tmpfile();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, DENTAKU_KEYS, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  EXPECT_EQ(spawned, 0) << "dentaku-keys did not start";
+  DriverRun run{-1, ReadAll(out[0]), {}};
+  close(out[0]);
+  int status = 0;
+  if (spawned == 0 && waitpid(pid, &status, 0) == pid) {
+    EXPECT_TRUE(WIFEXITED(status)) << "dentaku-keys did not end normally";
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::rewind(err);
+  run.err = ReadAll(fileno(err));
+  std::fclose(err);
+  return run;
+}
+
+Arguments Tokens(const std::string& spaceSeparated) {
+  Arguments tokens;
+  std::size_t at = 0;
+  while ((at = spaceSeparated.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = spaceSeparated.find(' ', at);
+    tokens.push_back(spaceSeparated.substr(at, end - at));
+    at = end;
+  }
+  return tokens;
 }
 
 const std::string ZeroRegisters =
@@ -49,7 +104,7 @@ bool IsInstalled(const char* locale) {
 
 struct DriverRow {
   const char* name;
-  QStringList arguments;
+  Arguments arguments;
   std::string out;
   const char* locale = "C.UTF-8";
 };

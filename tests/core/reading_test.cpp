@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the display as a number: which texts are taken and with what value,
 // which are refused and with which exception and message.
-#include "harness/bytes.h"
+#include "testing/bytes.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application title, worked out from the executable's full path.
-#include "harness/bytes.h"
+#include "testing/bytes.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The boxes on the Win32 API: the system's message box, through the wide API,
 // title and text converted from code page 932.
-#include "platform/ui/boxes.h"
+#include "platform/ui/win32/system_box.h"
 
 #include "platform/ui/tapplication.h"
 #include "platform/ui/win32/wide.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/tform.h"
+#include "platform/ui/qt/tform.h"
 
 #include "platform/ui/tapplication.h"
 
@@ -18,7 +18,7 @@
 namespace {
 
 [[noreturn]] void DescriptionFault(const QObject& where, const std::string& what) {
-  throw std::logic_error("window description of " + where.objectName().toStdString() + ": " + what);
+  ::DescriptionFault(where.objectName().toStdString(), what);
 }
 
 // The character sets a description may name. Qt draws Unicode text, so the set
@@ -120,11 +120,8 @@ void TForm::ApplyWindowValues() {
 }
 
 const EventHandler& TForm::HandlerNamed(HandlerTable handlers, const QByteArray& name) const {
-  for (const EventHandler& handler : handlers)
-    if (handler.name == std::string_view(name.constData(), name.size()))
-      return handler;
-  DescriptionFault(*this, "it names the handler " + name.toStdString() +
-                              ", which its class does not have");
+  return ::HandlerNamed(handlers, std::string_view(name.constData(), name.size()),
+                        objectName().toStdString());
 }
 
 void TForm::BindHandlers(HandlerTable handlers) {
@@ -139,13 +136,12 @@ void TForm::BindHandlers(HandlerTable handlers) {
       DescriptionFault(*this, control->objectName().toStdString() + " has no click event");
     const EventHandler* handler = &HandlerNamed(handlers, name.toByteArray());
     connect(button, &QAbstractButton::clicked, this,
-            [this, handler, button] { Application->Guard([&] { handler->call(*this, button); }); });
+            [this, handler, button] { RunHandler(handler, *this, button); });
   }
 }
 
 void TForm::DoCreate() {
-  if (onCreate_)
-    Application->Guard([&] { onCreate_->call(*this, this); });
+  RunHandler(onCreate_, *this, this);
 }
 
 bool TForm::event(QEvent* e) {
