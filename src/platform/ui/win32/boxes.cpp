@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The boxes on the Win32 API: the system's message box, through the wide API,
 // title and text converted from code page 932.
-#include "platform/ui/win32/system_box.h"
+#include "platform/ui/boxes.h"
 
 #include "platform/ui/tapplication.h"
 #include "platform/ui/win32/wide.h"
@@ -9,6 +9,13 @@
 #include <windows.h>
 
 namespace {
+
+// The style of the system message box for a kind of box: one OK, the default
+// and the cancel button at once; the error icon for an error, no icon for a
+// message.
+unsigned SystemBoxStyle(BoxKind kind) {
+  return MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : 0);
+}
 
 class SystemBoxPresenter : public BoxPresenter {
 public:
@@ -25,12 +32,6 @@ public:
 };
 
 } // namespace
-
-unsigned SystemBoxStyle(BoxKind kind) {
-  // One OK, the default and the cancel button at once; the error icon for an
-  // error, no icon for a message.
-  return MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : 0);
-}
 
 BoxPresenter& ToolkitBoxPresenter() {
   static SystemBoxPresenter systemBoxes;
