@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -206,6 +207,7 @@ struct Tally {
   long texts = 0, errorBoxes = 0, messageBoxes = 0;
   long warmRss = 0, warmHeap = 0;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::clock_t startProcessor = std::clock();
 };
 
 // Writes the report; whether memory grew by no more than allowed.
@@ -217,8 +219,12 @@ bool Report(const Options& o, const Tally& t) {
       100.0 * static_cast<double>(endRss - t.warmRss) / static_cast<double>(t.warmRss);
   std::printf("dentaku-soak: %lld presses (%ld display texts), %ld error boxes, %ld give-ups\n",
               o.presses, t.texts, t.errorBoxes, t.messageBoxes);
-  std::printf("dentaku-soak: %.0f presses/s after the first %lld\n",
-              static_cast<double>(o.presses - WarmUp) / seconds, WarmUp);
+  const double processorSeconds =
+      static_cast<double>(std::clock() - t.startProcessor) / CLOCKS_PER_SEC;
+  std::printf("dentaku-soak: %.0f presses/s after the first %lld (%.0f per second of processor "
+              "time)\n",
+              static_cast<double>(o.presses - WarmUp) / seconds, WarmUp,
+              static_cast<double>(o.presses - WarmUp) / processorSeconds);
   std::printf("dentaku-soak: resident %ld KiB after %lld presses, %ld KiB at the end (%+.2f%%)\n",
               t.warmRss, WarmUp, endRss, growth);
   std::printf("dentaku-soak: heap in use %ld KiB after %lld presses, %ld KiB at the end\n",
@@ -265,6 +271,7 @@ int main(int argc, char** argv) {
       tally.warmRss = ResidentKiB();
       tally.warmHeap = HeapInUseKiB();
       tally.start = std::chrono::steady_clock::now();
+      tally.startProcessor = std::clock();
     }
     if (o.verbose && n % 50000 == 0)
       std::printf("dentaku-soak: %lld presses: resident %ld KiB, heap in use %ld KiB\n", n,
