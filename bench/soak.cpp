@@ -9,18 +9,18 @@
 //
 // Exit status 0 when every press passed and memory grew by at most
 // --max-growth percent (default 5) between those two points; 1 otherwise.
-#include "harness/bytes.h"
 #include "harness/checked_calculator.h"
+#include "testing/bytes.h"
 
 #include <malloc.h>
 #include <unistd.h>
 
-#include <QString>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -44,9 +44,19 @@ long ResidentKiB() {
 
 // Random display texts, from the harmless to the hostile: what the user could
 // type or paste into the display, and what the keys themselves leave there.
-// Puts text into the display as the user's typing or pasting does.
-void Type(CheckedCalculator& c, const QString& text) {
-  c.Form().Edit1->setText(text);
+// Puts text (UTF-8) into the display as the user's typing or pasting does,
+// over the whole display.
+void Type(CheckedCalculator& c, const std::string& text) {
+  c.SelectDisplay();
+  c.Type(text);
+}
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string out;
+  out.reserve(piece.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i)
+    out += piece;
+  return out;
 }
 
 class TextSource {
@@ -57,7 +67,7 @@ public:
     // The longest texts the edit box holds; rare, as every digit typed after
     // one converts the whole display twice.
     if (Pick(50) == 0) {
-      Type(c, Pick(2) ? QString(32767, u'9') : QString(32767, u'あ'));
+      Type(c, Repeated(Pick(2) ? "9" : "あ", 32767));
       return;
     }
     switch (Pick(11)) {
@@ -84,10 +94,10 @@ public:
       break;
     }
     case 5: // Japanese, as the calculator's own texts are
-      Type(c, QString::fromUtf8(Pick(2) ? "このまま5回押すの？" : "0で割れるか(♯｀д´)"));
+      Type(c, Pick(2) ? "このまま5回押すの？" : "0で割れるか(♯｀д´)");
       break;
     case 6: // characters code page 932 cannot hold
-      Type(c, QString::fromUtf8("\xF0\x9F\x98\x80한") + QString::number(Pick(100)));
+      Type(c, "\xF0\x9F\x98\x80한" + std::to_string(Pick(100)));
       break;
     case 7: // many mantissa digits
       c.SetDisplay(AnsiString(Digits(300 + Pick(200)) + "e-" + std::to_string(Pick(400))));
@@ -158,86 +168,114 @@ bool ParseCount(const char* text, long long& out) {
   return end && *end == '\0' && out > 0;
 }
 
-} // namespace
+constexpr long long WarmUp = 1000;
 
-int main(int argc, char** argv) {
+struct Options {
   long long presses = 1000000, seed = 20240101, maxGrowth = 5;
   bool verbose = false;
+};
+
+// The options, or none (the usage said) when they are not understood.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options o;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--verbose") == 0) {
-      verbose = true;
+      o.verbose = true;
       continue;
     }
     const bool hasValue = i + 1 < argc;
-    long long* target = std::strcmp(argv[i], "--presses") == 0      ? &presses
-                        : std::strcmp(argv[i], "--seed") == 0       ? &seed
-                        : std::strcmp(argv[i], "--max-growth") == 0 ? &maxGrowth
+    long long* target = std::strcmp(argv[i], "--presses") == 0      ? &o.presses
+                        : std::strcmp(argv[i], "--seed") == 0       ? &o.seed
+                        : std::strcmp(argv[i], "--max-growth") == 0 ? &o.maxGrowth
                                                                     : nullptr;
     if (!target || !hasValue || !ParseCount(argv[++i], *target)) {
       std::fprintf(stderr,
                    "usage: %s [--presses N] [--seed S] [--max-growth PERCENT] [--verbose]\n",
                    argv[0]);
-      return 2;
+      return std::nullopt;
     }
   }
-  const long long warmUp = 1000;
-  if (presses <= warmUp) {
-    std::fprintf(stderr, "dentaku-soak: --presses must be more than %lld\n", warmUp);
-    return 2;
+  if (o.presses <= WarmUp) {
+    std::fprintf(stderr, "dentaku-soak: --presses must be more than %lld\n", WarmUp);
+    return std::nullopt;
   }
+  return o;
+}
 
+// What a run counted, and the memory after the warm-up.
+struct Tally {
+  long texts = 0, errorBoxes = 0, messageBoxes = 0;
+  long warmRss = 0, warmHeap = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::clock_t startProcessor = std::clock();
+};
+
+// Writes the report; whether memory grew by no more than allowed.
+bool Report(const Options& o, const Tally& t) {
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - t.start).count();
+  const long endRss = ResidentKiB();
+  const double growth =
+      100.0 * static_cast<double>(endRss - t.warmRss) / static_cast<double>(t.warmRss);
+  std::printf("dentaku-soak: %lld presses (%ld display texts), %ld error boxes, %ld give-ups\n",
+              o.presses, t.texts, t.errorBoxes, t.messageBoxes);
+  const double processorSeconds =
+      static_cast<double>(std::clock() - t.startProcessor) / CLOCKS_PER_SEC;
+  std::printf("dentaku-soak: %.0f presses/s after the first %lld (%.0f per second of processor "
+              "time)\n",
+              static_cast<double>(o.presses - WarmUp) / seconds, WarmUp,
+              static_cast<double>(o.presses - WarmUp) / processorSeconds);
+  std::printf("dentaku-soak: resident %ld KiB after %lld presses, %ld KiB at the end (%+.2f%%)\n",
+              t.warmRss, WarmUp, endRss, growth);
+  std::printf("dentaku-soak: heap in use %ld KiB after %lld presses, %ld KiB at the end\n",
+              t.warmHeap, WarmUp, HeapInUseKiB());
+  if (growth > static_cast<double>(o.maxGrowth)) {
+    std::fprintf(stderr, "dentaku-soak: resident memory grew by more than %lld%%\n", o.maxGrowth);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options)
+    return 2;
+  const Options& o = *options;
   CheckedCalculator calculator("dentaku");
-  std::mt19937_64 random(static_cast<std::uint64_t>(seed));
+  std::mt19937_64 random(static_cast<std::uint64_t>(o.seed));
   TextSource texts(random);
-  long warmRss = 0, warmHeap = 0, texts_entered = 0, errorBoxes = 0, messageBoxes = 0;
-  auto start = std::chrono::steady_clock::now();
+  Tally tally;
 
   calculator.SetDisplay(TextSource::EveryCharacter());
-  for (long long n = 1; n <= presses; ++n) {
+  for (long long n = 1; n <= o.presses; ++n) {
     if (random() % 25 == 0) {
       texts.Enter(calculator);
-      ++texts_entered;
+      ++tally.texts;
     }
     // The display as the edit box holds it, before any conversion: cheap to
     // keep for a report that is seldom written.
-    const QString before = calculator.Form().Edit1->text();
+    const std::string before = calculator.Form().Edit1->Utf8();
     const CalculatorKey key = RandomKey(random);
     calculator.Press(key);
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
       std::fprintf(stderr, "dentaku-soak: press %lld (\"%s\" on display %s, seed %lld): %s\n", n,
                    std::string(KeyTokens[key].token).c_str(),
-                   Hex(AnsiString::fromUtf8(before.toStdString()), 80).c_str(), seed,
-                   fault.c_str());
+                   Hex(AnsiString::fromUtf8(before), 80).c_str(), o.seed, fault.c_str());
       return 1;
     }
     for (const ShownBox& shown : calculator.Boxes())
-      ++(shown.box.kind == BoxKind::Error ? errorBoxes : messageBoxes);
-    if (n == warmUp) {
-      warmRss = ResidentKiB();
-      warmHeap = HeapInUseKiB();
-      start = std::chrono::steady_clock::now();
+      ++(shown.box.kind == BoxKind::Error ? tally.errorBoxes : tally.messageBoxes);
+    if (n == WarmUp) {
+      tally.warmRss = ResidentKiB();
+      tally.warmHeap = HeapInUseKiB();
+      tally.start = std::chrono::steady_clock::now();
+      tally.startProcessor = std::clock();
     }
-    if (verbose && n % 50000 == 0)
+    if (o.verbose && n % 50000 == 0)
       std::printf("dentaku-soak: %lld presses: resident %ld KiB, heap in use %ld KiB\n", n,
                   ResidentKiB(), HeapInUseKiB());
   }
-
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const long endRss = ResidentKiB();
-  const double growth =
-      100.0 * static_cast<double>(endRss - warmRss) / static_cast<double>(warmRss);
-  std::printf("dentaku-soak: %lld presses (%ld display texts), %ld error boxes, %ld give-ups\n",
-              presses, texts_entered, errorBoxes, messageBoxes);
-  std::printf("dentaku-soak: %.0f presses/s after the first %lld\n",
-              static_cast<double>(presses - warmUp) / seconds, warmUp);
-  std::printf("dentaku-soak: resident %ld KiB after %lld presses, %ld KiB at the end (%+.2f%%)\n",
-              warmRss, warmUp, endRss, growth);
-  std::printf("dentaku-soak: heap in use %ld KiB after %lld presses, %ld KiB at the end\n",
-              warmHeap, warmUp, HeapInUseKiB());
-  if (growth > static_cast<double>(maxGrowth)) {
-    std::fprintf(stderr, "dentaku-soak: resident memory grew by more than %lld%%\n", maxGrowth);
-    return 1;
-  }
-  return 0;
+  return Report(o, tally) ? 0 : 1;
 }

@@ -17,10 +17,8 @@
 //   F4 to FF            press "AC"
 // A length that runs past the end of the input takes what is left.
 // Presses stop once the work budget below is spent.
-#include "harness/bytes.h"
 #include "harness/checked_calculator.h"
-
-#include <QString>
+#include "testing/bytes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -85,14 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto key = op < 0xF0 ? static_cast<CalculatorKey>(op % KeyCount) : KeyClear;
       // The display as the edit box holds it, before any conversion: cheap to
       // keep for a report that is seldom written.
-      const QString before = c.Form().Edit1->text();
-      budget -= std::min<long>(budget, before.size());
+      const std::string before = c.Form().Edit1->Utf8();
+      budget -= std::min<long>(budget, static_cast<long>(before.size()));
       c.Press(key);
       trail += " " + std::string(KeyTokens[key].token);
       if (const std::string fault = c.Fault(); !fault.empty()) {
         std::fprintf(stderr, "\n*** after%s\n*** (display before the last key: '%s')\n*** %s\n",
-                     trail.c_str(), Hex(AnsiString::fromUtf8(before.toStdString()), 200).c_str(),
-                     fault.c_str());
+                     trail.c_str(), Hex(AnsiString::fromUtf8(before), 200).c_str(), fault.c_str());
         std::abort();
       }
       if (budget == 0)
@@ -112,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       c.SetDisplay(AnsiString(bytes));
       trail += " [write " + Hex(AnsiString(bytes), 40) + "]";
     } else if (op == 0xF1) {
-      c.Form().Edit1->setText(
-          QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      c.SelectDisplay();
+      c.Type(bytes);
       trail += " [type " + Hex(AnsiString(bytes), 40) + "]";
     } else {
-      c.Form().Edit1->end(false);
-      c.Form().Edit1->insert(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      c.CursorToEnd();
+      c.Type(bytes);
       trail += " [append " + Hex(AnsiString(bytes), 40) + "]";
     }
   }

@@ -16,7 +16,7 @@ scripts/setup-deps.sh
 timeout 3600 cmake --build --preset default --target dentaku-keys
 
 build=build-windows
-cmake --preset windows -DDENTAKU_WERROR=ON
+cmake --preset windows -DDENTAKU_WERROR=ON -DDENTAKU_LINUX_KEYS="$PWD/build/src/dentaku-keys"
 timeout 3600 cmake --build --preset windows
 
 export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all

@@ -30,7 +30,7 @@ scripts/test-package.sh
 build=build
 
 if [ "${DENTAKU_SKIP_RELIABILITY:-0}" != 1 ]; then
-  "$build/bench/dentaku-soak" --presses 50000
+  "$build/bench/dentaku-soak" --presses 1000000
   scripts/sanitize.sh
   scripts/fuzz.sh 20
 fi

@@ -5,9 +5,7 @@
 // through the handler table the build generates from the same description.
 #pragma once
 
-#include "platform/ui/tbutton.h"
-#include "platform/ui/tedit.h"
-#include "platform/ui/tform.h"
+#include "platform/ui/backend.h"
 #include "ui_Unit1.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {

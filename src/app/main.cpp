@@ -7,23 +7,9 @@
 #include "app/icon.h"
 #include "platform/ui/tapplication.h"
 
-#ifndef DENTAKU_UI_WIN32
-#include <QDBusConnection>
-#include <QGuiApplication>
-
-#include <thread>
-#endif
-
 int main(int argc, char* argv[]) {
   GuardedApplication toolkit(argc, argv);
-#ifndef DENTAKU_UI_WIN32
-  // Wayland compositors find the window's menu entry and icon by this name.
-  QGuiApplication::setDesktopFileName("io.github.dentaku.Dentaku");
-  // Qt's accessibility bridge connects to the session bus when the window is
-  // first shown, and waits for it. Connected now on another thread, the bus is
-  // ready by then, and the window is built meanwhile.
-  std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
-#endif
+  toolkit.StartProgram();
   TApplication application(ExecutablePath());
   application.SetIcon(DentakuIcon());
   application.Guard([] {

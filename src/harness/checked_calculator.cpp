@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "harness/checked_calculator.h"
 
-#include "harness/bytes.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <array>
 #include <cfenv>

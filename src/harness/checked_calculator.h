@@ -42,8 +42,9 @@ public:
   explicit CheckedCalculator(std::string_view programPath = "dentaku");
 
   // Presses a key with the fault flags cleared; Boxes() are then the boxes this
-  // press showed.
-  void Press(CalculatorKey key);
+  // press showed. Every press goes through it, a token's too.
+  void Press(CalculatorKey key) override;
+  using HeadlessCalculator::Press;
   void Press(std::initializer_list<int> keys);
 
   // What went wrong in the last press, or "" when nothing did.

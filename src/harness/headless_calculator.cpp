@@ -2,6 +2,24 @@
 #include "harness/headless_calculator.h"
 
 #include <charconv>
+#include <stdexcept>
+
+namespace {
+
+bool calculatorAlive = false;
+
+} // namespace
+
+HeadlessCalculator::OnlyOne::OnlyOne() {
+  if (calculatorAlive)
+    throw std::logic_error("a second HeadlessCalculator while one lives: the calculator's form "
+                           "and the application are the process's globals, one at a time");
+  calculatorAlive = true;
+}
+
+HeadlessCalculator::OnlyOne::~OnlyOne() {
+  calculatorAlive = false;
+}
 
 std::string RegistersText(const Registers& r) {
   const struct {
@@ -34,6 +52,8 @@ HeadlessCalculator::HeadlessCalculator(std::string_view programPath)
     application_.Initialize();
     application_.CreateForm(Form1);
   });
+  if (Form1)
+    SelectDisplay();
 }
 
 HeadlessCalculator::~HeadlessCalculator() {
@@ -64,6 +84,18 @@ void HeadlessCalculator::SetDisplay(const AnsiString& text) {
   Form1->Edit1->SetText(text);
 }
 
+void HeadlessCalculator::Type(std::string_view utf8) {
+  TypeInto(*Form1->Edit1, utf8);
+}
+
+void HeadlessCalculator::SelectDisplay() {
+  SelectAllOf(*Form1->Edit1);
+}
+
+void HeadlessCalculator::CursorToEnd() {
+  CursorToEndOf(*Form1->Edit1);
+}
+
 Registers HeadlessCalculator::Regs() const {
   const TForm1& f = *Form1;
   return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};
@@ -78,5 +110,6 @@ void HeadlessCalculator::Restart() {
   TForm1& f = *Form1;
   f.EntryMode = f.PendingOp = f.Accumulator = f.NagCount = f.WarnLevel = f.PointMode = 0;
   f.DoCreate();
+  SelectDisplay();
   ForgetBoxes();
 }

@@ -5,8 +5,14 @@
 // press runs inside the application's guard exactly as a mouse click does.
 //
 // It uses only the platform's window classes and the recording box presenter;
-// starting the toolkit without a display is the one part each UI backend
-// supplies (HeadlessToolkit).
+// starting the toolkit without a display, and typing into the display, are the
+// parts each UI backend supplies (harness/<backend>/toolkit.cpp). The driver,
+// the logic tests, the soak and the fuzz target use it on the headless
+// backend, which has no toolkit at all; the widget tests on the others.
+//
+// Only one HeadlessCalculator may live at a time: the calculator's form and
+// the application object are the process's globals (Form1, Application), as
+// in the program. Making a second while one lives throws std::logic_error.
 #pragma once
 
 #include "app/Unit1.h"
@@ -34,6 +40,12 @@ private:
   std::unique_ptr<Running> running_;
 };
 
+// The backend's part of typing into an edit box, as the user does: text (UTF-8)
+// replaces the selection and goes in at the cursor, within the user's limit.
+void TypeInto(TEdit& edit, std::string_view utf8);
+void SelectAllOf(TEdit& edit);
+void CursorToEndOf(TEdit& edit);
+
 // The six registers, as TForm1 holds them.
 struct Registers {
   double EntryMode, PendingOp, Accumulator, NagCount, WarnLevel, PointMode;
@@ -59,20 +71,29 @@ class HeadlessCalculator {
 public:
   // The application's title comes from programPath, as the program's from its
   // executable. The form is created inside the guard: should that fail, the
-  // error box is recorded and Created() is false.
+  // error box is recorded and Created() is false. The display then holds "0",
+  // selected, as the window's first activation leaves it: typing replaces it.
   explicit HeadlessCalculator(std::string_view programPath = "dentaku");
-  ~HeadlessCalculator();
+  virtual ~HeadlessCalculator();
+  HeadlessCalculator(const HeadlessCalculator&) = delete;
+  HeadlessCalculator& operator=(const HeadlessCalculator&) = delete;
 
   bool Created() const { return Form1 != nullptr; }
   TForm1& Form() const { return *Form1; }
 
-  void Press(CalculatorKey key);
+  virtual void Press(CalculatorKey key);
   // A token of keys.h; false, and nothing pressed, for an unknown one.
   bool Press(std::string_view token);
 
   AnsiString Display() const;
   // Writes the display as the program does (code page 932 bytes).
   void SetDisplay(const AnsiString& text);
+  // Types text (UTF-8) into the display as the user types or pastes it: at the
+  // cursor, replacing the selection, no more than the user's limit lets in.
+  void Type(std::string_view utf8);
+  // Selects the whole display (as Tab does), or puts the cursor at its end.
+  void SelectDisplay();
+  void CursorToEnd();
   Registers Regs() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.
@@ -84,6 +105,16 @@ public:
   void Restart();
 
 private:
+  // Counts the calculators alive; throws for a second one, before anything
+  // of it is made.
+  struct OnlyOne {
+    OnlyOne();
+    ~OnlyOne();
+    OnlyOne(const OnlyOne&) = delete;
+    OnlyOne& operator=(const OnlyOne&) = delete;
+  };
+
+  OnlyOne onlyOne_;
   HeadlessToolkit toolkit_;
   TApplication application_;
   RecordingPresenter presenter_;

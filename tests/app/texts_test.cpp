@@ -3,7 +3,7 @@
 // byte for byte as it reaches the display or the message box.
 #include "calculator.h"
 
-#include "harness/bytes.h"
+#include "testing/bytes.h"
 
 namespace {
 

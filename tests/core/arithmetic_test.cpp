@@ -3,10 +3,10 @@
 // raised at once, silent underflow, and a clean floating-point environment
 // after every fault.
 #include "fenv_traps.h"
-#include "harness/bytes.h"
 #include "platform/core/arithmetic.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 

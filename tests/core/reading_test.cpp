@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reading the display as a number: which texts are taken and with what value,
 // which are refused and with which exception and message.
-#include "harness/bytes.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 

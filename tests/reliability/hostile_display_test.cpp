@@ -6,13 +6,11 @@
 // Each row: "1", "+", then the text goes into the display (as the program
 // writes code page 932 bytes, or as the user types Unicode into the edit box),
 // then "＝".
-#include "harness/bytes.h"
 #include "harness/checked_calculator.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
-
-#include <QString>
 
 #include <optional>
 #include <ostream>
@@ -26,8 +24,8 @@ enum class Outcome { Result, ConvertError, Overflow };
 
 struct Row {
   std::string name;
-  std::string bytes;            // written with SetText, when typed is empty
-  std::optional<QString> typed; // typed into the edit box instead
+  std::string bytes;                // written with SetText, when typed is empty
+  std::optional<std::string> typed; // typed into the edit box instead (UTF-8)
   Outcome outcome;
   std::string result;                   // the display after "＝", for Outcome::Result
   std::optional<std::string> read = {}; // what the display reads back, where it is fixed
@@ -41,7 +39,7 @@ Row Bytes(std::string name, std::string bytes, Outcome outcome, std::string resu
           outcome,         std::move(result), std::move(read)};
 }
 
-Row Typed(std::string name, QString text, Outcome outcome, std::string result = {},
+Row Typed(std::string name, std::string text, Outcome outcome, std::string result = {},
           std::optional<std::string> read = {}) {
   return {std::move(name), {}, std::move(text), outcome, std::move(result), std::move(read)};
 }
@@ -68,9 +66,9 @@ std::vector<Row> Rows() {
       Bytes("MaximumNines", std::string(kEditLimit, '9'), Outcome::ConvertError),
       Bytes("MaximumZeros", std::string(kEditLimit, '0'), Outcome::Result, "1"),
       Bytes("MaximumFraction", "0." + std::string(kEditLimit - 3, '0') + "1", Outcome::Result, "1"),
-      Typed("MoreDigitsThanTheEditHolds", QString(40000, u'1'), Outcome::ConvertError, {},
+      Typed("MoreDigitsThanTheEditHolds", std::string(40000, '1'), Outcome::ConvertError, {},
             std::string(kEditLimit, '1')),
-      Typed("MaximumJapanese", QString(kEditLimit, u'あ'), Outcome::ConvertError, {},
+      Typed("MaximumJapanese", Repeat("あ", kEditLimit), Outcome::ConvertError, {},
             Repeat(hiragana, kEditLimit)),
       Bytes("MaximumJapaneseBytes", Repeat(hiragana, kEditLimit), Outcome::ConvertError, {},
             Repeat(hiragana, kEditLimit)),
@@ -80,13 +78,10 @@ std::vector<Row> Rows() {
             "\xFF"
             "5\xA0",
             Outcome::ConvertError),
-      Typed("EmojiCodePage932CannotHold", QString::fromUtf8("\xF0\x9F\x98\x80"),
-            Outcome::ConvertError, {}, "?"),
-      Typed("DigitAndEmoji", QString::fromUtf8("7\xF0\x9F\x98\x80"), Outcome::ConvertError, {},
-            "7?"),
-      Typed("FullWidthDigit", QString::fromUtf8("１"), Outcome::ConvertError, {},
-            AnsiString::fromUtf8("１").bytes()),
-      Typed("HangulCodePage932CannotHold", QString::fromUtf8("한"), Outcome::ConvertError, {}, "?"),
+      Typed("EmojiCodePage932CannotHold", "\xF0\x9F\x98\x80", Outcome::ConvertError, {}, "?"),
+      Typed("DigitAndEmoji", "7\xF0\x9F\x98\x80", Outcome::ConvertError, {}, "7?"),
+      Typed("FullWidthDigit", "１", Outcome::ConvertError, {}, AnsiString::fromUtf8("１").bytes()),
+      Typed("HangulCodePage932CannotHold", "한", Outcome::ConvertError, {}, "?"),
       Bytes("EmbeddedNul",
             std::string("1\0"
                         "2",
@@ -129,9 +124,10 @@ TEST_P(HostileDisplay, EndsInResultOrQuotedErrorAndTheCalculatorGoesOn) {
   CheckedCalculator& c = *calculator;
   c.Restart();
   c.Press({1, KeyPlus});
-  if (row.typed)
-    c.Form().Edit1->setText(*row.typed); // as the user types
-  else
+  if (row.typed) { // as the user types over the whole display
+    c.SelectDisplay();
+    c.Type(*row.typed);
+  } else
     c.SetDisplay(AnsiString(row.bytes));
   const AnsiString read = c.Display();
   if (row.read) {

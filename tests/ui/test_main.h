@@ -4,6 +4,7 @@
 // what the platform's classes rely on.
 #pragma once
 
+#include "platform/ui/backend.h"
 #include "platform/ui/tapplication.h"
 
 #include <QTest>

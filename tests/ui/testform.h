@@ -4,9 +4,7 @@
 #pragma once
 
 #include "platform/core/exceptions.h"
-#include "platform/ui/tbutton.h"
-#include "platform/ui/tedit.h"
-#include "platform/ui/tform.h"
+#include "platform/ui/backend.h"
 #include "ui_testform.h"
 
 #include <QByteArray>

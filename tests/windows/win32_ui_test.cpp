@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the Win32 backend adds, under Wine: the window as the description sets
 // it (read back from the system's windows), the tab order, the keyboard rules,
-// the boxes through the presenter with the system box's style, the guard
+// the boxes through the presenter, the guard
 // around dispatched messages, and the title rule on Windows paths.
 #include "harness/headless_calculator.h"
 #include "platform/ui/win32/wide.h"
@@ -66,7 +66,13 @@ TEST_F(Win32Window, FormAsDescribed) {
   EXPECT_EQ(outer.right - outer.left, 280);
   EXPECT_EQ(outer.bottom - outer.top, 332);
   EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME);
-  EXPECT_EQ(form.Description().color, COLOR_BTNFACE);
+  // The window and its keys are drawn in the button face colour.
+  HDC dc = GetDC(window);
+  EXPECT_EQ(
+      reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(Control("Button1")))),
+      GetSysColorBrush(COLOR_BTNFACE));
+  ReleaseDC(window, dc);
   LOGFONTW font{};
   ASSERT_TRUE(GetObjectW(form.Font(), sizeof font, &font));
   EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");
@@ -167,7 +173,7 @@ TEST_F(Win32Window, FocusedKeyTakesSpaceAndEnterButNotItsCharacter) {
   }
 }
 
-TEST_F(Win32Window, BoxesGoThroughThePresenterWithTheSystemBoxStyle) {
+TEST_F(Win32Window, BoxesGoThroughThePresenter) {
   calculator.Press("text:abc");
   calculator.Press("+");
   // A click dispatched by the loop: the guard around the window's messages
@@ -184,14 +190,6 @@ TEST_F(Win32Window, BoxesGoThroughThePresenterWithTheSystemBoxStyle) {
     EXPECT_EQ(shown.box.text.toUtf8(), "'abc' は浮動小数点数ではありません.");
   }
   EXPECT_EQ(calculator.Display(), AnsiString("6"));
-
-  const unsigned message = SystemBoxStyle(BoxKind::Message);
-  const unsigned error = SystemBoxStyle(BoxKind::Error);
-  EXPECT_EQ(message & MB_TYPEMASK, unsigned(MB_OK));
-  EXPECT_EQ(message & MB_ICONMASK, 0u);
-  EXPECT_EQ(error & MB_TYPEMASK, unsigned(MB_OK));
-  EXPECT_EQ(error & MB_ICONMASK, unsigned(MB_ICONERROR));
-  EXPECT_EQ(message & MB_MODEMASK, unsigned(MB_TASKMODAL));
 }
 
 TEST(Win32Title, TitleRuleOnWindowsPaths) {

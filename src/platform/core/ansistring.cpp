@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What is the same on every system; the conversions are each system's
-// (ansistring_iconv.cpp on Linux, ansistring_win32.cpp on Windows).
+// (posix/ansistring.cpp on Linux, win32/ansistring.cpp on Windows).
 #include "platform/core/ansistring.h"
 
 bool AnsiString::LastCharIsDoubleByte() const {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Where the setting starts is each system's part (decimal_separator_posix.cpp,
-// decimal_separator_win32.cpp).
+// Where the setting starts is each system's part (posix/decimal_separator.cpp,
+// win32/decimal_separator.cpp).
 #include "platform/core/decimal_separator.h"
 
 namespace {

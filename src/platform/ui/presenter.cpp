@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What every backend shares around the boxes: the presenter in force, the
-// recording presenter, the two boxes of the class library, and the guard's way
-// of showing an escaped exception. Each backend gives only the presenter of its
-// real boxes (ToolkitBoxPresenter).
+// recording presenter and the two boxes of the class library. Each backend
+// gives only the presenter of its real boxes (ToolkitBoxPresenter).
 #include "platform/core/exceptions.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
-
-#include <cfenv>
-#include <cstdio>
 
 namespace {
 
@@ -44,20 +40,4 @@ void ShowMessage(const AnsiString& text) {
 
 void ShowErrorBox(const AnsiString& message) {
   CurrentBoxPresenter().Present({BoxKind::Error, CurrentTitle(), ErrorBoxText(message)});
-}
-
-void TApplication::HandleException(std::exception_ptr error) noexcept {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ShowErrorBox(e.Message());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    ShowErrorBox(AnsiString::fromUtf8(e.what()));
-  } catch (...) {
-    std::fprintf(stderr, "an exception of unknown type\n");
-    ShowErrorBox(AnsiString());
-  }
 }

@@ -1,99 +1,64 @@
 // SPDX-License-Identifier: MIT
+// What every backend's application object shares: the application object of
+// the process, the forms it owns until they are destroyed, the guard's way of
+// showing an escaped exception, and the title rule's path cutting.
 #include "platform/ui/tapplication.h"
 
+#include "platform/core/exceptions.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/boxes.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/tform.h"
 
-#include <QIcon>
-#include <QImage>
-#include <QLibraryInfo>
-#include <QPixmap>
+#include <cfenv>
+#include <cstdio>
+#include <vector>
 
-AnsiString TitleFromExecutablePath(std::string_view path) {
-  const auto slash = path.find_last_of("/\\");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  name = name.substr(0, name.find('.'));
-  const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  // The first character may take two UTF-16 units.
-  const qsizetype first = title.isEmpty() ? 0 : (title.front().isHighSurrogate() ? 2 : 1);
-  return AnsiString::fromUtf8((title.left(first) + title.mid(first).toLower()).toStdString());
-}
+TApplication* Application = nullptr;
 
-TApplication::TApplication(std::string_view executablePath)
-    : title_(TitleFromExecutablePath(executablePath)) {
-  Application = this;
-  if (qGuiApp) {
-    InstallFontSubstitutes();
+TApplication::~TApplication() {
+  while (!forms_.empty()) {
+    TForm* form = forms_.back();
+    forms_.pop_back();
+    delete form;
   }
+  if (Application == this)
+    Application = nullptr;
 }
 
-void TApplication::SetIcon(std::span<const IconImage> images) {
-  if (!qGuiApp)
-    return;
-  QIcon icon;
-  for (const IconImage& image : images)
-    icon.addPixmap(
-        QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.size,
-                                  image.size, image.size * 4, QImage::Format_ARGB32_Premultiplied),
-                           Qt::NoFormatConversion));
-  QGuiApplication::setWindowIcon(icon);
+void TApplication::Initialize() {}
+
+void TApplication::FormDestroyed(TForm* form) noexcept {
+  std::erase(forms_, form);
+  if (mainForm_ == form)
+    mainForm_ = nullptr;
 }
 
 void TApplication::AdoptForm(TForm* form) {
   forms_.push_back(form);
   if (!mainForm_)
     mainForm_ = form;
-  QObject::connect(form, &QObject::destroyed, [this, form] { FormDestroyed(form); });
+  WatchForm(form);
   form->DoCreate();
 }
 
-void TApplication::Run() {
-  if (mainForm_) {
-    // Shown in its normal state and made the active window, so its first
-    // control in tab order has the keyboard focus from the start.
-    mainForm_->show();
-    mainForm_->activateWindow();
-  }
-  QApplication::exec();
-}
-
-void TApplication::ProcessMessages() {
-  QCoreApplication::processEvents();
-}
-
-std::string ExecutablePath() {
-  return QCoreApplication::applicationFilePath().toStdString();
-}
-
-namespace {
-
-// What Qt is given for a command line: the program's name alone. Qt keeps
-// referring to these for as long as it runs.
-int qtArgc = 1;
-char programName[] = "dentaku";
-char* qtArgv[] = {programName, nullptr};
-
-int& NameOnly(int argc, char** argv) {
-  if (argc > 0 && argv && argv[0])
-    qtArgv[0] = argv[0];
-  return qtArgc;
-}
-
-} // namespace
-
-GuardedApplication::GuardedApplication(int& argc, char** argv)
-    : QApplication(NameOnly(argc, argv), qtArgv) {
-  japaneseInstalled_ = japanese_.load(QStringLiteral("qtbase_ja"),
-                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                       installTranslator(&japanese_);
-}
-
-bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+  std::feclearexcept(FE_ALL_EXCEPT);
   try {
-    return QApplication::notify(receiver, event);
+    std::rethrow_exception(error);
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    ShowErrorBox(e.Message());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    ShowErrorBox(AnsiString::fromUtf8(e.what()));
   } catch (...) {
-    TApplication::HandleException(std::current_exception());
-    return false;
+    std::fprintf(stderr, "an exception of unknown type\n");
+    ShowErrorBox(AnsiString());
   }
+}
+
+AnsiString TitleFromExecutablePath(std::string_view path) {
+  const auto slash = path.find_last_of("/\\");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  return AnsiString::fromUtf8(LowerCaseAfterFirst(name));
 }

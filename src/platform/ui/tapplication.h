@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
-// TApplication: the application object, one declaration for both backends
-// (defined in tapplication.cpp on Qt, win32/tapplication.cpp on Windows). It
-// knows the application title, creates and owns the forms, runs the message
+// TApplication: the application object, one declaration for every backend.
+// It knows the application title, creates and owns the forms, runs the message
 // loop, and is the one guard that every event handler runs inside: no exception
-// ever crosses the toolkit's loop.
+// ever crosses the toolkit's loop. What every backend shares is defined in
+// tapplication.cpp; each backend's own tapplication.cpp adds the constructor,
+// the icon, the loop, and how it hears of a form destroyed.
 //
 // GuardedApplication, the toolkit's part of the process, is each backend's own
-// (guarded_application.h).
+// (<backend>/guarded_application.h, through platform/ui/backend.h).
 #pragma once
 
 #include "platform/core/ansistring.h"
-
-#ifdef DENTAKU_UI_WIN32
-#include "platform/ui/win32/guarded_application.h"
-#else
-#include "platform/ui/guarded_application.h"
-#endif
 
 #include <cstdint>
 #include <exception>
@@ -37,7 +32,7 @@ struct IconImage {
 class TApplication {
 public:
   // The title comes from the executable's full path (see TitleFromExecutablePath).
-  // With Qt running, it also puts in the font substitutes (platform/ui/fonts.h).
+  // With Qt running, it also puts in the font substitutes (qt/fonts.h).
   explicit TApplication(std::string_view executablePath);
   // Destroys the forms it created that still exist.
   ~TApplication();
@@ -77,7 +72,7 @@ public:
   // The one guard: runs handler; an exception that escapes it is shown in the
   // error box (EAbort silently dropped), and the caller goes on.
   template <class Handler>
-  void Guard(Handler&& handler) noexcept {
+  static void Guard(Handler&& handler) noexcept {
     try {
       std::forward<Handler>(handler)();
     } catch (...) {
@@ -94,11 +89,13 @@ public:
   TForm* MainForm() const { return mainForm_; }
 
   // Told as a form is destroyed, whoever destroys it: by Qt's destroyed signal,
-  // or by the Win32 form's destructor.
+  // or by the form's destructor on the other backends.
   void FormDestroyed(TForm* form) noexcept;
 
 private:
   void AdoptForm(TForm* form);
+  // The backend's part of adopting a form: how it will hear of the form's end.
+  void WatchForm(TForm* form);
 
   AnsiString title_;
   TForm* mainForm_ = nullptr;
@@ -115,3 +112,7 @@ std::string ExecutablePath();
 // The title rule: the file name after the last "/" or "\", cut at its first ".",
 // every character after the first in lower case.
 AnsiString TitleFromExecutablePath(std::string_view path);
+
+// The backend's half of the title rule: text (UTF-8) with every character after
+// the first in lower case, by the toolkit's own case rules.
+std::string LowerCaseAfterFirst(std::string_view text);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/win32/accessibility.h"
 
-#include "platform/ui/tform.h"
+#include "platform/ui/win32/tform.h"
+#include "platform/ui/win32/wide.h"
 
 // The GUIDs of oleacc.h are defined here, so nothing links oleacc.dll: the
 // system's annotator is made through COM.
@@ -84,6 +85,6 @@ void ClearControlAnnotations(HWND window) {
                             annotatedProperties, std::size(annotatedProperties));
 }
 
-std::wstring DescriptionText(const wchar_t* text) {
-  return text ? text : L"";
+std::wstring DescriptionText(const char* text) {
+  return text ? WideFromUtf8(text) : std::wstring();
 }

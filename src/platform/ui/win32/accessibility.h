@@ -46,4 +46,4 @@ void AnnotateControl(HWND window, const ControlDescription& d);
 void ClearControlAnnotations(HWND window);
 
 // A text of the window description, as the wide API takes it.
-std::wstring DescriptionText(const wchar_t* text);
+std::wstring DescriptionText(const char* text);

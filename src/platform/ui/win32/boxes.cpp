@@ -10,6 +10,13 @@
 
 namespace {
 
+// The style of the system message box for a kind of box: one OK, the default
+// and the cancel button at once; the error icon for an error, no icon for a
+// message.
+unsigned SystemBoxStyle(BoxKind kind) {
+  return MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : 0);
+}
+
 class SystemBoxPresenter : public BoxPresenter {
 public:
   void Present(const Box& box) override {
@@ -25,12 +32,6 @@ public:
 };
 
 } // namespace
-
-unsigned SystemBoxStyle(BoxKind kind) {
-  // One OK, the default and the cancel button at once; the error icon for an
-  // error, no icon for a message.
-  return MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : 0);
-}
 
 BoxPresenter& ToolkitBoxPresenter() {
   static SystemBoxPresenter systemBoxes;

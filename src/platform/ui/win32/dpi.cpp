@@ -3,7 +3,8 @@
 // the helpers it uses).
 #include "platform/ui/win32/dpi.h"
 
-#include "platform/ui/tform.h"
+#include "platform/ui/win32/tform.h"
+#include "platform/ui/win32/wide.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,8 +80,8 @@ void TForm::ScaleTo(unsigned dpi) {
   const auto designDpi = static_cast<unsigned>(d.pixelsPerInch);
   HFONT font =
       CreateFontW(ScaledForDpi(d.fontHeight, dpi, designDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                  FALSE, static_cast<DWORD>(d.fontCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, d.fontFace);
+                  FALSE, CharsetNumber(d.fontCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(d.fontFace).c_str());
   if (!font)
     throw std::runtime_error("the font of " + name_ + " could not be made");
   HFONT old = font_;

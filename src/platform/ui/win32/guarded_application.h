@@ -9,4 +9,7 @@
 class GuardedApplication {
 public:
   GuardedApplication(int& argc, char** argv);
+
+  // What the program does before its window is built: nothing more here.
+  void StartProgram() {}
 };

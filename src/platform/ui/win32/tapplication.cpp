@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/tapplication.h"
 
-#include "platform/ui/boxes.h"
-#include "platform/ui/tform.h"
 #include "platform/ui/win32/accessibility.h"
+#include "platform/ui/win32/guarded_application.h"
+#include "platform/ui/win32/tform.h"
 #include "platform/ui/win32/wide.h"
 
 #include <windows.h>
@@ -29,16 +29,13 @@ void Dispatch(MSG& msg, const std::vector<TForm*>& forms) {
 
 } // namespace
 
-AnsiString TitleFromExecutablePath(std::string_view path) {
-  const auto slash = path.find_last_of("/\\");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  name = name.substr(0, name.find('.'));
-  std::wstring title = WideFromUtf8(name);
+std::string LowerCaseAfterFirst(std::string_view text) {
+  std::wstring title = WideFromUtf8(text);
   // The first character may take two UTF-16 units.
   const std::size_t first = title.empty() ? 0 : (IS_HIGH_SURROGATE(title[0]) ? 2 : 1);
   if (title.size() > first)
     CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
-  return AnsiFromWide(title);
+  return Utf8FromWide(title);
 }
 
 std::string ExecutablePath() {
@@ -69,12 +66,8 @@ TApplication::TApplication(std::string_view executablePath)
 
 void TApplication::SetIcon(std::span<const IconImage>) {}
 
-void TApplication::AdoptForm(TForm* form) {
-  forms_.push_back(form);
-  if (!mainForm_)
-    mainForm_ = form;
-  form->DoCreate();
-}
+// A form tells the application of its end from its destructor.
+void TApplication::WatchForm(TForm*) {}
 
 void TApplication::Run() {
   if (!mainForm_ || !mainForm_->Handle())

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/tbutton.h"
+#include "platform/ui/win32/tbutton.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // default or cancel button.
 #pragma once
 
-#include "platform/ui/tform.h"
+#include "platform/ui/win32/tform.h"
 
 class TButton : public TControl {
 public:

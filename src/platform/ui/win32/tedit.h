@@ -10,7 +10,8 @@
 #pragma once
 
 #include "platform/core/ansistring.h"
-#include "platform/ui/tform.h"
+#include "platform/ui/text_limit.h"
+#include "platform/ui/win32/tform.h"
 
 class TEdit : public TControl {
 public:
@@ -18,7 +19,7 @@ public:
   static constexpr DWORD Style = ES_LEFT | ES_AUTOHSCROLL;
   static constexpr DWORD ExStyle = WS_EX_CLIENTEDGE;
   // The most characters the user can type or paste.
-  static constexpr int UserTextLimit = 32767;
+  static constexpr int UserTextLimit = ::UserTextLimit;
 
   AnsiString Text() const;
   void SetText(const AnsiString& text);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/tform.h"
+#include "platform/ui/win32/tform.h"
 
 #include "platform/ui/tapplication.h"
+#include "platform/ui/text_limit.h"
 #include "platform/ui/win32/accessibility.h"
 #include "platform/ui/win32/dpi.h"
+#include "platform/ui/win32/wide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +19,37 @@ constexpr wchar_t FormClassName[] = L"DentakuForm";
 // sends for Enter and Escape: those must press no key.
 constexpr int FirstControlId = 100;
 
-[[noreturn]] void DescriptionFault(const std::string& where, const std::string& what) {
-  throw std::logic_error("window description of " + where + ": " + what);
+// Runs one message's work inside the guard; a caught exception leaves 0 as
+// the message's result.
+template <class Work>
+LRESULT Guarded(Work&& work) noexcept {
+  LRESULT result = 0;
+  TApplication::Guard([&] { result = work(); });
+  return result;
 }
 
-// Runs one message's work inside the guard; a caught exception leaves
-// fallback as the message's result.
-template <class Work>
-LRESULT Guarded(LRESULT fallback, Work&& work) noexcept {
-  try {
-    return work();
-  } catch (...) {
-    TApplication::HandleException(std::current_exception());
-    return fallback;
+int SystemColorIndex(SystemColor color) {
+  switch (color) {
+  case SystemColor::BtnFace:
+    return COLOR_BTNFACE;
+  case SystemColor::BtnText:
+    return COLOR_BTNTEXT;
+  case SystemColor::Window:
+    return COLOR_WINDOW;
+  case SystemColor::WindowText:
+    return COLOR_WINDOWTEXT;
+  case SystemColor::Highlight:
+    return COLOR_HIGHLIGHT;
+  case SystemColor::HighlightText:
+    return COLOR_HIGHLIGHTTEXT;
+  case SystemColor::InfoBk:
+    return COLOR_INFOBK;
+  case SystemColor::InfoText:
+    return COLOR_INFOTEXT;
+  case SystemColor::WindowFrame:
+    return COLOR_WINDOWFRAME;
   }
+  return COLOR_BTNFACE;
 }
 
 void RegisterFormClass(WNDPROC proc) {
@@ -54,13 +73,25 @@ void RegisterFormClass(WNDPROC proc) {
 
 } // namespace
 
+DWORD TForm::CharsetNumber(Charset charset) {
+  switch (charset) {
+  case Charset::Ansi:
+    return ANSI_CHARSET;
+  case Charset::ShiftJis:
+    return SHIFTJIS_CHARSET;
+  case Charset::Default:
+    break;
+  }
+  return DEFAULT_CHARSET;
+}
+
 // ---- TControl -----------------------------------------------------------------
 
 TControl::~TControl() {
   if (handle_ && IsWindow(handle_)) {
-    ClearControlAnnotations(handle_);
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    ClearControlAnnotations(handle_);
   }
 }
 
@@ -78,7 +109,7 @@ LRESULT CALLBACK TControl::SubclassProc(HWND handle, UINT message, WPARAM wParam
     return DefWindowProcW(handle, message, wParam, lParam);
   if (message == WM_NCDESTROY) // destroyed with its form, before the control object
     ClearControlAnnotations(handle);
-  return Guarded(0, [&] { return control->WindowProc(message, wParam, lParam); });
+  return Guarded([&] { return control->WindowProc(message, wParam, lParam); });
 }
 
 // ---- TForm --------------------------------------------------------------------
@@ -100,16 +131,11 @@ TForm::~TForm() {
 void TForm::ApplyDescription(const FormDescription& d) {
   description_ = &d;
   name_ = d.name;
-  if (d.fontHeight == 0)
-    DescriptionFault(name_, "a font height of 0");
-  if (d.pixelsPerInch <= 0)
-    DescriptionFault(name_,
-                     "a resolution of " + std::to_string(d.pixelsPerInch) + " pixels per inch");
   RegisterFormClass(&TForm::FormProc);
-
   constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  handle_ = CreateWindowExW(0, FormClassName, d.caption, style, d.left, d.top, d.width, d.height,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  handle_ = CreateWindowExW(0, FormClassName, WideFromUtf8(d.caption).c_str(), style, d.left,
+                            d.top, d.width, d.height, nullptr, nullptr, GetModuleHandleW(nullptr),
+                            this);
   if (!handle_)
     throw std::runtime_error("the window " + name_ + " could not be created (error " +
                              std::to_string(GetLastError()) + ")");
@@ -134,17 +160,17 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   if (controls_.empty())
     style |= WS_GROUP;
   const int id = FirstControlId + static_cast<int>(controls_.size());
-  HWND handle = CreateWindowExW(
-      exStyle, windowClass, d.caption, style | WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-      left - scrolled_.x, top - scrolled_.y, right - left, bottom - top, handle_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  HWND handle = CreateWindowExW(exStyle, windowClass, WideFromUtf8(d.caption).c_str(),
+                                style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, left - scrolled_.x,
+                                top - scrolled_.y, right - left, bottom - top, handle_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
   if (!handle)
     throw std::runtime_error(std::string("the control ") + d.name + " could not be created");
   SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (d.controlClass == ControlClass::Edit)
-    SendMessageW(handle, EM_SETLIMITTEXT, 32767, 0); // the user's limit, as on Windows
+    SendMessageW(handle, EM_SETLIMITTEXT, UserTextLimit, 0);
   control->handle_ = handle;
-  control->form_ = this;
   control->description_ = &d;
   control->name_ = d.name;
   SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
@@ -160,13 +186,7 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
 void TForm::ApplyDescription(HandlerTable handlers) {
   if (!description_)
     DescriptionFault(name_, "no description applied");
-  const auto named = [&](const char* name) -> const EventHandler* {
-    for (const EventHandler& handler : handlers)
-      if (handler.name == name)
-        return &handler;
-    DescriptionFault(name_, std::string("it names the handler ") + name +
-                                ", which its class does not have");
-  };
+  const auto named = [&](const char* name) { return &HandlerNamed(handlers, name, name_); };
   if (description_->onCreate)
     onCreate_ = named(description_->onCreate);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -181,16 +201,14 @@ void TForm::ApplyDescription(HandlerTable handlers) {
 }
 
 void TForm::DoCreate() {
-  if (onCreate_)
-    Application->Guard([&] { onCreate_->call(*this, this); });
+  RunHandler(onCreate_, *this, this);
 }
 
 void TForm::Clicked(TControl& control) {
   const int index = control.Id() - FirstControlId;
   if (index < 0 || index >= static_cast<int>(controls_.size()))
     return;
-  if (const EventHandler* handler = clickHandlers_[static_cast<std::size_t>(index)])
-    Application->Guard([&] { handler->call(*this, &control); });
+  RunHandler(clickHandlers_[static_cast<std::size_t>(index)], *this, &control);
 }
 
 void TForm::Show() {
@@ -299,7 +317,7 @@ LRESULT CALLBACK TForm::FormProc(HWND handle, UINT message, WPARAM wParam, LPARA
   auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
   if (!form)
     return DefWindowProcW(handle, message, wParam, lParam);
-  return Guarded(0, [&] { return form->WindowProc(message, wParam, lParam); });
+  return Guarded([&] { return form->WindowProc(message, wParam, lParam); });
 }
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -317,36 +335,12 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   case WM_ACTIVATE:
-    if (LOWORD(wParam) == WA_INACTIVE) {
-      HWND focus = GetFocus();
-      if (focus && IsChild(handle_, focus))
-        lastFocus_ = focus;
-    } else if (!HIWORD(wParam)) { // not minimised
-      if (lastFocus_ && IsWindow(lastFocus_))
-        SetFocus(lastFocus_);
-      else
-        MoveFocus(GetNextDlgTabItem(handle_, nullptr, FALSE), true);
-    }
-    return 0;
-  case WM_SETFOCUS:
-    // The window itself never keeps the focus: it goes to a control.
-    if (lastFocus_ && IsWindow(lastFocus_))
-      SetFocus(lastFocus_);
-    else
-      MoveFocus(GetNextDlgTabItem(handle_, nullptr, FALSE), true);
-    return 0;
-  case WM_ERASEBKGND: {
-    RECT r;
-    GetClientRect(handle_, &r);
-    FillRect(reinterpret_cast<HDC>(wParam), &r, GetSysColorBrush(description_->color));
-    return 1;
-  }
+  case WM_SETFOCUS: // the window itself never keeps the focus: it goes to a control
+    return Activated(message == WM_SETFOCUS ? WA_ACTIVE : wParam);
+  case WM_ERASEBKGND:
   case WM_CTLCOLOREDIT:
-    SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(description_->fontColor));
-    SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   case WM_CTLCOLORBTN:
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(description_->color));
+    return Coloured(message, wParam);
   case WM_SIZE:
     UpdateScrollBars();
     return 0;
@@ -378,5 +372,41 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   default:
     return DefWindowProcW(handle_, message, wParam, lParam);
+  }
+}
+
+// The window made active (or given the focus) or left: the focus goes back to
+// the control that had it, or, the first time, to the first control in tab order.
+LRESULT TForm::Activated(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(handle_, focus))
+      lastFocus_ = focus;
+  } else if (!HIWORD(wParam)) { // not minimised
+    if (lastFocus_ && IsWindow(lastFocus_))
+      SetFocus(lastFocus_);
+    else
+      MoveFocus(GetNextDlgTabItem(handle_, nullptr, FALSE), true);
+  }
+  return 0;
+}
+
+// The window's background, and the colours its controls draw in.
+LRESULT TForm::Coloured(UINT message, WPARAM wParam) {
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  const int background = SystemColorIndex(description_->color);
+  switch (message) {
+  case WM_ERASEBKGND: {
+    RECT r;
+    GetClientRect(handle_, &r);
+    FillRect(dc, &r, GetSysColorBrush(background));
+    return 1;
+  }
+  case WM_CTLCOLOREDIT:
+    SetTextColor(dc, GetSysColor(SystemColorIndex(description_->fontColor)));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  default: // WM_CTLCOLORBTN
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
   }
 }

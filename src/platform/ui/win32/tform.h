@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // TForm on the plain Win32 API: a top-level window built from a window
-// description that the build generates from the .ui file (formgen.py writes
-// the ui_*.h whose setupUi() calls ApplyDescription() and then CreateControl()
-// for each control, in tab order), then completed by ApplyDescription(), which binds
+// description that the build generates from the .ui file (cmake/formgen.py
+// writes the ui_*.h whose setupUi() calls ApplyDescription() and then
+// CreateControl() for each control, in tab order; its texts are UTF-8, made
+// wide here), then completed by ApplyDescription(), which binds
 // each control's click handler and the form's creation handler by name through
 // the form class's handler table.
 //
@@ -18,12 +19,12 @@
 // the application's guard: an exception never crosses the system's code.
 #pragma once
 
+#include "platform/ui/description.h"
+
 #include <windows.h>
 
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TForm;
@@ -44,44 +45,7 @@ protected:
 
 class TComponent : public TObject {};
 
-// One handler a description may name: its name, and a call of the member of
-// that name on a form of the class the table belongs to.
-struct EventHandler {
-  std::string_view name;
-  void (*call)(TForm& form, TObject* sender);
-};
-using HandlerTable = std::span<const EventHandler>;
-
-enum class ControlClass { Edit, Button };
-
-// One control as the description gives it.
-struct ControlDescription {
-  ControlClass controlClass;
-  const char* name;
-  const wchar_t* caption;
-  int left, top, width, height;
-  int tabOrder;
-  const char* onClick; // the click handler's name, or nullptr
-  const wchar_t* accessibleName;
-  const wchar_t* accessibleDescription;
-};
-
-// The window as the description gives it.
-struct FormDescription {
-  const char* name;
-  const wchar_t* caption;
-  int left, top;     // outer top left corner on the screen
-  int width, height; // outer size, frame and title bar included
-  int color;         // system colour index (COLOR_BTNFACE)
-  const wchar_t* fontFace;
-  int fontHeight; // negative: the character height without internal leading
-  int fontCharset;
-  int fontColor; // system colour index
-  int pixelsPerInch;
-  int textHeight; // height of "0" in the font at pixelsPerInch
-  const char* onCreate;
-  std::span<const ControlDescription> controls;
-};
+#include "platform/ui/handlers.h"
 
 // A control on a form: an EDIT or BUTTON window, subclassed so that its
 // messages too run inside the guard.
@@ -90,7 +54,6 @@ public:
   ~TControl() override;
 
   HWND Handle() const { return handle_; }
-  TForm& Form() const { return *form_; }
   const ControlDescription& Description() const { return *description_; }
   // The control's identifier in WM_COMMAND.
   int Id() const { return GetDlgCtrlID(handle_); }
@@ -106,7 +69,6 @@ private:
 
   HWND handle_ = nullptr;
   WNDPROC systemProc_ = nullptr;
-  TForm* form_ = nullptr;
   const ControlDescription* description_ = nullptr;
 };
 
@@ -159,6 +121,11 @@ private:
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
   void AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
                   DWORD exStyle, const ControlDescription& description);
+  // The system's number of a description's character set.
+  static DWORD CharsetNumber(Charset charset);
+  // The messages of WindowProc, each kind in a function of its own.
+  LRESULT Activated(WPARAM wParam);
+  LRESULT Coloured(UINT message, WPARAM wParam);
   TControl* ControlOf(HWND handle) const;
   void MoveFocus(HWND to, bool byKeyboard);
   void UpdateScrollBars();

@@ -8,10 +8,6 @@
 // default or cancel button.
 #pragma once
 
-#ifdef DENTAKU_UI_WIN32
-#include "platform/ui/win32/tbutton.h"
-#else
-
 #include <QPushButton>
 
 class TButton : public QPushButton {
@@ -24,5 +20,3 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* e) override;
 };
-
-#endif

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/tform.h"
+#include "platform/ui/qt/tform.h"
 
 #include "platform/ui/tapplication.h"
 
@@ -18,14 +18,7 @@
 namespace {
 
 [[noreturn]] void DescriptionFault(const QObject& where, const std::string& what) {
-  throw std::logic_error("window description of " + where.objectName().toStdString() + ": " + what);
-}
-
-// The character sets a description may name. Qt draws Unicode text, so the set
-// chooses no glyph table here; a missing face is replaced by one that covers
-// the same script when the application starts (see TApplication).
-bool IsKnownCharset(const QByteArray& name) {
-  return name == "DEFAULT_CHARSET" || name == "ANSI_CHARSET" || name == "SHIFTJIS_CHARSET";
+  ::DescriptionFault(where.objectName().toStdString(), what);
 }
 
 // A form that is a window is a frame to a screen reader, named by its title;
@@ -98,9 +91,11 @@ void TForm::ApplyWindowValues() {
   if (const QVariant color = property("FontColor"); color.isValid())
     setForegroundRole(SystemColorRole(color.toByteArray()));
 
-  if (const QVariant charset = property("FontCharset");
-      charset.isValid() && !IsKnownCharset(charset.toByteArray()))
-    DescriptionFault(*this, "unknown character set " + charset.toByteArray().toStdString());
+  // The character set (FontCharset) chooses no glyph table here: Qt draws
+  // Unicode text, and a missing face is replaced by one that covers the same
+  // script when the application starts (see TApplication). Its name, like
+  // every other rule of the description, was checked when it was built
+  // (cmake/formgen.py).
 
   if (const QVariant height = property("FontHeight"); height.isValid()) {
     // A negative height is the character height without internal leading, the
@@ -114,17 +109,11 @@ void TForm::ApplyWindowValues() {
       f.setPixelSize(qMax(1, qRound(pixels * pixels / QFontMetricsF(f).height())));
     setFont(f);
   }
-
-  if (property("OldCreateOrder").toBool())
-    DescriptionFault(*this, "the creation handler always runs after construction");
 }
 
 const EventHandler& TForm::HandlerNamed(HandlerTable handlers, const QByteArray& name) const {
-  for (const EventHandler& handler : handlers)
-    if (handler.name == std::string_view(name.constData(), name.size()))
-      return handler;
-  DescriptionFault(*this, "it names the handler " + name.toStdString() +
-                              ", which its class does not have");
+  return ::HandlerNamed(handlers, std::string_view(name.constData(), name.size()),
+                        objectName().toStdString());
 }
 
 void TForm::BindHandlers(HandlerTable handlers) {
@@ -139,13 +128,12 @@ void TForm::BindHandlers(HandlerTable handlers) {
       DescriptionFault(*this, control->objectName().toStdString() + " has no click event");
     const EventHandler* handler = &HandlerNamed(handlers, name.toByteArray());
     connect(button, &QAbstractButton::clicked, this,
-            [this, handler, button] { Application->Guard([&] { handler->call(*this, button); }); });
+            [this, handler, button] { RunHandler(handler, *this, button); });
   }
 }
 
 void TForm::DoCreate() {
-  if (onCreate_)
-    Application->Guard([&] { onCreate_->call(*this, this); });
+  RunHandler(onCreate_, *this, this);
 }
 
 bool TForm::event(QEvent* e) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/tedit.h"
+#include "platform/ui/qt/tedit.h"
 
 #include <QFocusEvent>
 

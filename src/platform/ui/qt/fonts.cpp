@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/fonts.h"
+#include "platform/ui/qt/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/tbutton.h"
+#include "platform/ui/qt/tbutton.h"
 
 #include <QKeyEvent>
 

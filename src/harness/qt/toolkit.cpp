@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The Qt backend's headless toolkit: the program's own guarded Qt application
-// on the offscreen platform, which needs no display server. Qt sees no
-// arguments of the caller's: it would take some of them for its own options.
+// The Qt backend's part of the harness: the program's own guarded Qt
+// application on the offscreen platform, which needs no display server, and
+// typing as QLineEdit takes it. Qt sees no arguments of the caller's: it would
+// take some of them for its own options.
 #include "harness/headless_calculator.h"
 
 #include <QApplication>
@@ -25,3 +26,15 @@ HeadlessToolkit::HeadlessToolkit(std::string_view programPath) {
 }
 
 HeadlessToolkit::~HeadlessToolkit() = default;
+
+void TypeInto(TEdit& edit, std::string_view utf8) {
+  edit.insert(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void SelectAllOf(TEdit& edit) {
+  edit.selectAll();
+}
+
+void CursorToEndOf(TEdit& edit) {
+  edit.end(false);
+}

@@ -14,18 +14,15 @@
 // longer text, the user can shorten it but not lengthen it.
 #pragma once
 
-#ifdef DENTAKU_UI_WIN32
-#include "platform/ui/win32/tedit.h"
-#else
-
 #include "platform/core/ansistring.h"
+#include "platform/ui/text_limit.h"
 
 #include <QLineEdit>
 
 class TEdit : public QLineEdit {
   Q_OBJECT
 public:
-  static constexpr int UserTextLimit = 32767;
+  static constexpr int UserTextLimit = ::UserTextLimit;
 
   explicit TEdit(QWidget* parent = nullptr);
 
@@ -41,5 +38,3 @@ private:
 
   bool focusLeftWithWindow_ = false; // the focus went away only because the window did
 };
-
-#endif

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <thread>
+
 // The Qt application of the program: every event it delivers runs inside the
 // guard, so an exception escaping any event handler, ours or one called from
 // it, is shown in the error box and the loop goes on.
@@ -23,7 +25,15 @@ public:
   // Whether Qt's Japanese translation (qtbase_ja.qm) was found and installed.
   bool SpeaksJapanese() const { return japaneseInstalled_; }
 
+  // What the program, and only the program, does before its window is built:
+  // names its desktop entry (Wayland compositors find the window's menu entry
+  // and icon by it), and connects to the session bus on another thread. Qt's
+  // accessibility bridge connects to that bus when the window is first shown,
+  // and waits for it; connected meanwhile, the bus is ready by then.
+  void StartProgram();
+
 private:
   QTranslator japanese_;
   bool japaneseInstalled_ = false;
+  std::jthread sessionBus_; // joined before the application goes
 };

@@ -24,10 +24,6 @@
 // std::logic_error and the window is never shown.
 #pragma once
 
-#ifdef DENTAKU_UI_WIN32
-#include "platform/ui/win32/tform.h"
-#else
-
 #include <QPalette>
 #include <QSize>
 #include <QWidget>
@@ -41,13 +37,7 @@ class TForm;
 using TObject = QObject;
 using TComponent = QWidget;
 
-// One handler a description may name: its name, and a call of the member of
-// that name on a form of the class the table belongs to.
-struct EventHandler {
-  std::string_view name;
-  void (*call)(TForm& form, TObject* sender);
-};
-using HandlerTable = std::span<const EventHandler>;
+#include "platform/ui/handlers.h"
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -97,5 +87,3 @@ private:
   QSize outerSize_;
   bool outerSizeFitted_ = false;
 };
-
-#endif

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The headless backend's part of the harness: no toolkit to start, and the
+// edit box's own typing.
+#include "harness/headless_calculator.h"
+
+struct HeadlessToolkit::Running {};
+
+HeadlessToolkit::HeadlessToolkit(std::string_view) {}
+
+HeadlessToolkit::~HeadlessToolkit() = default;
+
+void TypeInto(TEdit& edit, std::string_view utf8) {
+  edit.Type(utf8);
+}
+
+void SelectAllOf(TEdit& edit) {
+  edit.SelectAll();
+}
+
+void CursorToEndOf(TEdit& edit) {
+  edit.SetCursorPosition(edit.Length());
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// TEdit with no toolkit: the one-line edit box's text, kept as the user's
+// Unicode (UTF-8) and read as code page 932 (a character code page 932 cannot
+// hold reads as "?"), with the cursor and the selection the calculator's user
+// works with. Lengths, positions and the limit count UTF-16 units, as the
+// toolkits do.
+//
+// The user can type or paste no more than UserTextLimit characters; the text
+// the program sets is never cut, however long. Once the program has set a
+// longer text, the user can shorten it but not lengthen it. Setting the text
+// puts the cursor at its end with nothing selected; the keyboard bringing the
+// focus here selects the whole text.
+#pragma once
+
+#include "platform/core/ansistring.h"
+#include "platform/ui/headless/tform.h"
+#include "platform/ui/text_limit.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class TEdit : public TControl {
+public:
+  static constexpr int UserTextLimit = ::UserTextLimit;
+
+  const AnsiString& Text() const;
+  void SetText(const AnsiString& text);
+
+  // What the user types or pastes (UTF-8; a sequence that is not UTF-8 becomes
+  // U+FFFD): it replaces the selection and goes in at the cursor, as much of it
+  // as the limit leaves room for (never half a character), and the cursor
+  // follows it.
+  void Type(std::string_view utf8);
+
+  void SelectAll();
+  // Puts the cursor at position (clamped to the text), nothing selected.
+  void SetCursorPosition(int position);
+
+  const std::string& Utf8() const { return text_; }
+  int Length() const { return length_; }
+  int MaxLength() const { return maxLength_; }
+  int CursorPosition() const { return cursor_; }
+  int SelectionStart() const { return std::min(anchor_, cursor_); }
+  int SelectionLength() const { return anchor_ > cursor_ ? anchor_ - cursor_ : cursor_ - anchor_; }
+
+protected:
+  void FocusedByKeyboard() override { SelectAll(); }
+
+private:
+  void Changed() { read_.reset(); }
+
+  std::string text_;
+  // The text as last read, until it changes: a press reads the display
+  // several times, and each conversion of a long text costs.
+  mutable std::optional<AnsiString> read_;
+  int length_ = 0; // in UTF-16 units
+  int maxLength_ = UserTextLimit;
+  int cursor_ = 0;
+  int anchor_ = 0; // the other end of the selection; the cursor when none
+};

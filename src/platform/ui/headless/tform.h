@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// TForm with no toolkit at all: the window is the description the build
+// generated from the .ui file (cmake/formgen.py writes the ui_*.h whose
+// setupUi() calls ApplyDescription() and then CreateControl() for each control,
+// in tab order), held in memory and never drawn. ApplyDescription(handlers)
+// binds each control's click handler and the form's creation handler by name
+// through the form class's handler table, as on the other backends.
+//
+// It has the state the calculator uses and nothing more: each edit box's text,
+// limit and selection (tedit.h), and which control has the focus. Show() gives
+// the focus to the first control in tab order, as the window's first
+// activation does, which selects an edit box's whole text.
+#pragma once
+
+#include "platform/ui/description.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm;
+
+class TObject {
+public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  // The name the description gives the object ("Button1", "TForm1").
+  const std::string& Name() const { return name_; }
+
+protected:
+  std::string name_;
+};
+
+class TComponent : public TObject {};
+
+#include "platform/ui/handlers.h"
+
+// A control on a form, as its description gives it.
+class TControl : public TComponent {
+public:
+  const ControlDescription& Description() const { return *description_; }
+
+protected:
+  friend class TForm;
+  TForm& Form() const { return *form_; }
+  // The keyboard brought the focus here (Tab, the window's first activation).
+  virtual void FocusedByKeyboard() {}
+
+private:
+  TForm* form_ = nullptr;
+  const ControlDescription* description_ = nullptr;
+};
+
+class TForm : public TComponent {
+public:
+  explicit TForm(TComponent* owner = nullptr);
+  ~TForm() override;
+
+  // Runs the creation handler named by the description, inside the guard.
+  void DoCreate();
+
+  // Takes the description's window values; the form keeps referring to d.
+  void ApplyDescription(const FormDescription& d);
+  // Creates a control as described, the next in tab order.
+  template <class T>
+  T* CreateControl(const ControlDescription& description) {
+    auto control = std::make_unique<T>();
+    T* created = control.get();
+    AddControl(std::move(control), description);
+    return created;
+  }
+
+  const FormDescription& Description() const { return *description_; }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+  // Carries out a click of control: its click handler, inside the guard.
+  void Clicked(TControl& control);
+
+  // Shows the window: the first control in tab order takes the focus.
+  void Show();
+  bool Visible() const { return visible_; }
+  // The control with the focus, or null.
+  TControl* Focused() const { return focused_; }
+
+protected:
+  // Binds every handler name of the description to the handler of that name
+  // in handlers. Throws std::logic_error for a name it does not have.
+  void ApplyDescription(HandlerTable handlers);
+
+private:
+  void AddControl(std::unique_ptr<TControl> control, const ControlDescription& description);
+
+  const FormDescription* description_ = nullptr;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<const EventHandler*> clickHandlers_; // by control, in tab order
+  const EventHandler* onCreate_ = nullptr;
+  TControl* focused_ = nullptr;
+  bool visible_ = false;
+};

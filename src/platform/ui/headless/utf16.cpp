@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/headless/utf16.h"
+
+namespace {
+
+constexpr char Replacement[] = "\xEF\xBF\xBD";
+
+// The length of the valid UTF-8 sequence at the front of text, or 0.
+std::size_t ValidSequence(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(0);
+  if (lead < 0x80)
+    return 1;
+  std::size_t length = 0;
+  unsigned low = 0x80, high = 0xBF; // the allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0)
+      low = 0xA0; // overlong
+    if (lead == 0xED)
+      high = 0x9F; // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0)
+      low = 0x90; // overlong
+    if (lead == 0xF4)
+      high = 0x8F; // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high)
+    return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if ((byte(i) & 0xC0) != 0x80)
+      return 0;
+  return length;
+}
+
+// How far a refused sequence reaches: its lead byte and the continuation bytes
+// after it, as many as the lead byte announces (one replacement each).
+std::size_t RefusedSequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  std::size_t n = 1;
+  while (n < length && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+    ++n;
+  return n;
+}
+
+int Units(unsigned char lead) {
+  return lead >= 0xF0 ? 2 : (lead & 0xC0) == 0x80 ? 0 : 1;
+}
+
+} // namespace
+
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    if (const std::size_t n = ValidSequence(text)) {
+      out.append(text.substr(0, n));
+      text.remove_prefix(n);
+    } else {
+      out += Replacement;
+      text.remove_prefix(RefusedSequence(text));
+    }
+  }
+  return out;
+}
+
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (char c : text)
+    units += Units(static_cast<unsigned char>(c));
+  return units;
+}
+
+std::size_t Utf8OffsetOfUnits(std::string_view text, int units) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const int n = Units(static_cast<unsigned char>(text[at]));
+    if (n > units)
+      break;
+    units -= n;
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+      ++at;
+  }
+  return at;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""formgen_test.py FORMGEN UI: the calculator's description with one fault
+each, through formgen.py's handler table (the step every backend runs): each
+must fail, naming the file, the control and the rule; the description as it is
+must pass."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+FORMGEN, UI = sys.argv[1], sys.argv[2]
+del sys.argv[1:3]
+with open(UI, encoding="utf-8") as f:
+    DESCRIPTION = f.read()
+
+# (name, text replaced, replacement, what the message must say)
+FAULTS = [
+    ("unknown colour", '<cstring>clBtnFace</cstring>', '<cstring>clButtonFace</cstring>',
+     "TForm1: the system colour clButtonFace is not known"),
+    ("unknown character set", "SHIFTJIS_CHARSET", "KANJI_CHARSET",
+     "TForm1: the character set KANJI_CHARSET is not known"),
+    ("font height of 0", '<property name="FontHeight" stdset="0">\n   <number>-12</number>',
+     '<property name="FontHeight" stdset="0">\n   <number>0</number>', "TForm1: a font height of 0"),
+    ("old creation order", '<property name="OldCreateOrder" stdset="0">\n   <bool>false</bool>',
+     '<property name="OldCreateOrder" stdset="0">\n   <bool>true</bool>',
+     "TForm1: the creation handler always runs after construction"),
+    ("handler that is no C++ name", "<cstring>Button1Click</cstring>",
+     "<cstring>Button1 Click</cstring>", "Button1: the handler name 'Button1 Click' is not a C++ name"),
+    ("click on an edit box", '<widget class="TEdit" name="Edit1">',
+     '<widget class="TEdit" name="Edit1">\n   <property name="OnClick"><cstring>Button1Click</cstring></property>',
+     "Edit1: a TEdit has no click event"),
+    ("tab stop naming no control", "<tabstop>Edit1</tabstop>", "<tabstop>Edit9</tabstop>",
+     "the tab stop Edit9 names no control"),
+    ("unknown property", '<widget class="TEdit" name="Edit1">',
+     '<widget class="TEdit" name="Edit1">\n   <property name="MaxLength"><number>5</number></property>',
+     "Edit1: the property MaxLength is not known"),
+    ("unknown control class", '<widget class="TEdit" name="Edit1">', '<widget class="TMemo" name="Edit1">',
+     "Edit1: the control class TMemo is not known"),
+]
+
+
+def formgen(text):
+    with tempfile.TemporaryDirectory() as d:
+        ui = os.path.join(d, "Unit1.ui")
+        with open(ui, "w", encoding="utf-8") as f:
+            f.write(text)
+        run = subprocess.run([sys.executable, FORMGEN, "handlers", ui, "app/Unit1.h",
+                              os.path.join(d, "out.cpp")], capture_output=True, text=True)
+        return run.returncode, run.stderr.replace(ui, "Unit1.ui")
+
+
+class Rules(unittest.TestCase):
+    def test_the_description_as_it_is_passes(self):
+        self.assertEqual(formgen(DESCRIPTION), (0, ""))
+
+    def test_each_fault_fails_the_build_naming_file_control_and_rule(self):
+        for name, old, new, message in FAULTS:
+            with self.subTest(name):
+                self.assertIn(old, DESCRIPTION, "the fixture no longer fits the description")
+                code, err = formgen(DESCRIPTION.replace(old, new, 1))
+                self.assertEqual(code, 1)
+                self.assertEqual(err, f"Unit1.ui: {message}\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
