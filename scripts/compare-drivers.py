@@ -345,15 +345,19 @@ def main():
             differing = []
             if not same:
                 answers = [split_answers(r.stdout) for r in results]
+                count_differing = 0
                 for i, tokens in enumerate(sequences):
-                    if len(differing) >= options.show:
-                        break
                     got = [a[i] if i < len(a) else b"(no answer)\n" for a in answers]
-                    if got[0] != got[1]:
+                    if got[0] == got[1]:
+                        continue
+                    count_differing += 1
+                    if len(differing) < options.show:
                         # Again on its own, so the answer shown is the sequence's alone.
                         alone = [r.batch([lines[i]]).stdout for r in runners]
                         differing.append((labels[i], tokens, alone[0], alone[1]))
-                if not differing:
+                if differing:
+                    print("compare-drivers: %d of %d answers differ" % (count_differing, len(sequences)))
+                else:
                     print("compare-drivers: the outputs differ (%d and %d bytes), in no one answer"
                           % (len(results[0].stdout), len(results[1].stdout)))
             bad = 2 if any(r.returncode != 0 for r in results) else 0
@@ -366,6 +370,8 @@ def main():
                 if answer[0] != answer[1]:
                     differing.append((label, tokens, answer[0], answer[1]))
             same = not differing
+            if differing:
+                print("compare-drivers: %d of %d answers differ" % (len(differing), len(sequences)))
     except OutOfTime:
         print("compare-drivers: out of time after %.0f s (--time-limit)" % options.time_limit)
         return 2
