@@ -13,10 +13,11 @@ disagree on, invalid UTF-8, decimal commas, long texts, unknown tokens) and
 random display texts in between. Both drivers get all of them through
 standard input in one run each (dentaku-keys --batch), so a slow driver (an
 emulator, Wine, a browser's engine) starts once. Their outputs must be the same
-bytes, and so must their exit statuses; the first differing sequences are
-shown with both answers. Exit status 0 when they agree, 1 when they differ, 2
-when a driver fails or the time limit (--time-limit seconds, for everything)
-runs out.
+bytes, and so must their exit statuses (2 for a batch with an unknown token:
+the table has some); the first differing sequences are shown with both
+answers. Exit status 0 when they agree, 1 when they differ, 2 when a driver
+fails (another status) or the time limit (--time-limit seconds, for
+everything) runs out.
 
 A driver without --batch is run once per sequence instead, for the table and
 --fallback-random random sequences only (it says so): that costs a start per
@@ -229,6 +230,12 @@ def readable(tokens):
     return " ".join(words)
 
 
+# A batch run's exit statuses that still answer every line: 0, and 2 when a
+# line held an unknown token (its answer says which). Both drivers must agree
+# on it all the same.
+ANSWERED = (0, 2)
+
+
 class OutOfTime(Exception):
     pass
 
@@ -337,7 +344,7 @@ def main():
         if batch:
             results = [r.batch(lines) for r in runners]
             for name, command, result in zip(names, (options.reference, options.other), results):
-                if result.returncode != 0:
+                if result.returncode not in ANSWERED:
                     print("compare-drivers: the %s driver (%s) exited with %d:\n%s" % (
                         name, command, result.returncode,
                         result.stderr.decode("utf-8", "backslashreplace")[-2000:]))
@@ -360,7 +367,7 @@ def main():
                 else:
                     print("compare-drivers: the outputs differ (%d and %d bytes), in no one answer"
                           % (len(results[0].stdout), len(results[1].stdout)))
-            bad = 2 if any(r.returncode != 0 for r in results) else 0
+            bad = 2 if any(r.returncode not in ANSWERED for r in results) else 0
         else:
             differing = []
             bad = 0
