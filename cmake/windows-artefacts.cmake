@@ -29,17 +29,39 @@ add_custom_command(
   VERBATIM)
 add_custom_target(dentaku-ico DEPENDS ${DENTAKU_ICO})
 
-# dentaku_windows_resources(target DESCRIPTION): the icon and the version
-# resource, compiled by windres into the target.
+# The manifest (data/windows/dentaku.manifest.in) of target, configured into
+# the build tree; its path in the variable named by out.
+function(dentaku_configure_manifest target description out)
+  set(DENTAKU_MANIFEST_NAME ${target})
+  set(DENTAKU_MANIFEST_FILENAME ${target}.exe)
+  set(DENTAKU_MANIFEST_DESCRIPTION ${description})
+  set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/dentaku.manifest.in ${manifest} @ONLY)
+  set(${out} ${manifest} PARENT_SCOPE)
+endfunction()
+
+# dentaku_windows_resources(target DESCRIPTION): the manifest, the icon and
+# the version resource, compiled by windres into the target.
 function(dentaku_windows_resources target description)
+  dentaku_configure_manifest(${target} "${description}" DENTAKU_MANIFEST)
   set(DENTAKU_RC_NAME ${target})
   set(DENTAKU_RC_FILENAME ${target}.exe)
   set(DENTAKU_RC_DESCRIPTION ${description})
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/data/windows/dentaku.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${DENTAKU_ICO})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${DENTAKU_ICO};${DENTAKU_MANIFEST}")
   add_dependencies(${target} dentaku-ico)
+endfunction()
+
+# dentaku_windows_manifest(target): the programs' manifest alone, for a test
+# program that must run as they do (themed controls, per-monitor scaling).
+function(dentaku_windows_manifest target)
+  dentaku_configure_manifest(${target} "${target}, a test of dentaku" DENTAKU_MANIFEST)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/manifest.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${DENTAKU_MANIFEST})
 endfunction()
 
 # The notices of what is linked statically into every .exe: libstdc++ and
@@ -81,4 +103,35 @@ function(dentaku_windows_zip)
     COMMENT "Packing dentaku-${PROJECT_VERSION}-win64.zip"
     VERBATIM)
   add_custom_target(dentaku-zip ALL DEPENDS ${zip})
+endfunction()
+
+# dentaku_windows_installer(TARGET...): the setup program
+# build-windows/dentaku-<version>-setup.exe (data/windows/installer.nsi), made
+# by Debian's makensis with every build, beside the zip. Without makensis
+# there is no setup program, and scripts/check-windows-artefacts.sh says so.
+find_program(DENTAKU_MAKENSIS makensis)
+function(dentaku_windows_installer)
+  if(NOT DENTAKU_MAKENSIS)
+    message(WARNING "makensis (Debian's nsis) not found: no setup program")
+    return()
+  endif()
+  set(setup ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-setup.exe)
+  set(stage ${CMAKE_BINARY_DIR}/installer)
+  set(script ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi)
+  set(files)
+  foreach(target IN LISTS ARGN)
+    list(APPEND files $<TARGET_FILE:${target}>)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${setup}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy ${files} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
+            ${stage}
+    COMMAND ${DENTAKU_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage}
+            -DICON=${DENTAKU_ICO} -DOUTFILE=${setup} ${script}
+    DEPENDS ${ARGN} ${script} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES} ${DENTAKU_ICO}
+    COMMENT "Making dentaku-${PROJECT_VERSION}-setup.exe"
+    VERBATIM)
+  add_custom_target(dentaku-setup ALL DEPENDS ${setup})
 endfunction()

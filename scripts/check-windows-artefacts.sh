@@ -3,8 +3,10 @@
 # Checks the Windows programs and their zip in a build tree (build-windows by
 # default): each .exe imports only DLLs that every Windows has (the C++
 # runtime, libgcc and winpthreads are linked in), has the right subsystem,
-# its icon and version resource; the zip holds both programs, LICENSE and the
-# notices. Prints each program's size and imports.
+# its manifest, icon and version resource; the zip holds both programs,
+# LICENSE and the notices; the setup program is there. Prints each program's
+# size and imports. (What the manifest says, and what the setup program
+# installs, are tests: windows.manifest and windows.setup.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
@@ -42,6 +44,7 @@ check() { # exe subsystem
   fi
   local resources
   resources=$($windres -i "$exe" -O rc 2>/dev/null) || true
+  grep -q '^1 24 ' <<<"$resources" || { echo "$(basename "$exe") has no manifest" >&2 && failed=1; }
   grep -q '"MAINICON" 14' <<<"$resources" || { echo "$(basename "$exe") has no icon" >&2 && failed=1; }
   grep -q 'VERSIONINFO' <<<"$resources" || { echo "$(basename "$exe") has no version" >&2 && failed=1; }
 }
@@ -60,5 +63,13 @@ else
     grep -q "/$f\$" <<<"$listing" || { echo "$zip lacks $f" >&2 && failed=1; }
   done
   echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
+fi
+setups=("$build"/dentaku-*-setup.exe)
+setup=${setups[0]}
+if [ ! -f "$setup" ]; then
+  echo "no setup program in $build (is Debian's nsis installed?)" >&2
+  failed=1
+else
+  echo "$(basename "$setup"): $(stat -c %s "$setup") bytes"
 fi
 exit $failed

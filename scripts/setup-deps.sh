@@ -33,6 +33,7 @@ test=(
   dpkg-dev debhelper lintian appstream desktop-file-utils
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
+  nsis python3-pefile
 )
 
 # The arm64 leg (scripts/test-arm64.sh): the cross compiler, qemu-user to run

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Runs of the real dentaku-keys binary: its output lines, their order, and its
 // exit status, in the C locale and under one whose decimal separator is ",".
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <locale.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -18,20 +26,66 @@ struct DriverRun {
   std::string err;
 };
 
-DriverRun DentakuKeys(const QStringList& arguments, const char* locale = "C.UTF-8") {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", locale);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(DENTAKU_KEYS), arguments);
-  EXPECT_TRUE(process.waitForFinished(30000)) << "dentaku-keys did not finish";
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+// A file of the test's own, removed when it goes.
+class TempFile {
+public:
+  TempFile() {
+    char name[] = "/tmp/dentaku-keys-test-XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    path_ = name;
+  }
+  ~TempFile() { std::remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+  std::string Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+private:
+  std::string path_;
+};
+
+// Runs dentaku-keys with arguments and input on its standard input, under locale.
+DriverRun DentakuKeys(const std::vector<std::string>& arguments, const char* locale = "C.UTF-8",
+                      const std::string& input = {}) {
+  TempFile in, out, err;
+  std::ofstream(in.Path(), std::ios::binary) << input;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, in.Path().c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, out.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&files, 2, err.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+  std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("LC_ALL="))
+      environment.emplace_back(*e);
+  std::vector<char*> envp, argv = {const_cast<char*>(DENTAKU_KEYS)};
+  for (std::string& e : environment)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args = arguments;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, DENTAKU_KEYS, &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  EXPECT_EQ(spawned, 0) << "dentaku-keys could not be started";
+  int status = 0;
+  if (spawned == 0)
+    waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "dentaku-keys did not exit normally";
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.Read(), err.Read()};
 }
 
-QStringList Tokens(const std::string& spaceSeparated) {
-  return QString::fromStdString(spaceSeparated).split(' ', Qt::SkipEmptyParts);
+std::vector<std::string> Tokens(const std::string& spaceSeparated) {
+  std::vector<std::string> tokens;
+  std::istringstream in(spaceSeparated);
+  for (std::string token; in >> token;)
+    tokens.push_back(token);
+  return tokens;
 }
 
 const std::string ZeroRegisters =
@@ -49,7 +103,7 @@ bool IsInstalled(const char* locale) {
 
 struct DriverRow {
   const char* name;
-  QStringList arguments;
+  std::vector<std::string> arguments;
   std::string out;
   const char* locale = "C.UTF-8";
 };
@@ -130,6 +184,52 @@ TEST(DentakuKeysUnknownToken, IsNamedAndNothingIsPressed) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("'foo'"), std::string::npos) << run.err;
+}
+
+// --batch answers each line of its input as the same tokens given as arguments
+// answer them, each on a fresh calculator, each answer ended by an empty line.
+TEST(DentakuKeysBatch, AnswersEachLineAsItsArgumentsOnAFreshCalculator) {
+  const std::vector<std::string> lines = {"1 + 2 ＝", "", "6 ÷ 0 ＝ + ÷ = = = = = ×",
+                                          "text:1271,62 +", ". 5 + 1 ="};
+  for (const char* locale : {"C.UTF-8", CommaLocale}) {
+    if (!IsInstalled(locale))
+      continue;
+    std::string input, expected, traced;
+    for (const std::string& line : lines) {
+      input += line + "\n";
+      expected += DentakuKeys(Tokens(line), locale).out + "\n";
+      traced += DentakuKeys(Tokens("--trace " + line), locale).out + "\n";
+    }
+    const DriverRun run = DentakuKeys({"--batch"}, locale, input);
+    EXPECT_EQ(run.out, expected) << locale;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(DentakuKeys({"--batch", "--trace"}, locale, input).out, traced) << locale;
+  }
+  // Windows line ends are taken too; a line of spaces presses nothing.
+  EXPECT_EQ(DentakuKeys({"--batch"}, "C.UTF-8", "1 + 2 =\r\n  \n").out,
+            DentakuKeys(Tokens("1 + 2 =")).out + "\n" + DentakuKeys({}).out + "\n");
+}
+
+// A text token's escapes stand for what a line cannot hold; a backslash that
+// starts none is itself.
+TEST(DentakuKeysBatch, TextEscapes) {
+  const DriverRun run =
+      DentakuKeys({"--batch"}, "C.UTF-8",
+                  "text:\\s1\\s +\ntext:a\\tb\\\\c\\qd\\x41\\x4\ntext:\\xE3\\x81\\x82\n");
+  EXPECT_EQ(run.out, DentakuKeys({"text: 1 ", "+"}).out + "\n" +
+                         DentakuKeys({"text:a\tb\\c\\qdA\\x4"}).out + "\n" +
+                         DentakuKeys({"text:あ"}).out + "\n");
+}
+
+// An unknown token answers for its own line only; the run goes on and ends
+// with status 2. Tokens on the command line beside --batch are a usage error.
+TEST(DentakuKeysBatch, UnknownTokenAnswersItsLineAndTheRunGoesOn) {
+  const DriverRun run = DentakuKeys({"--batch"}, "C.UTF-8", "1 + foo 2\n2 + 3 =\n");
+  EXPECT_EQ(run.out, "unknown token: foo\n\n" + DentakuKeys(Tokens("2 + 3 =")).out + "\n");
+  EXPECT_EQ(run.exitCode, 2);
+  const DriverRun mixed = DentakuKeys({"--batch", "1"});
+  EXPECT_EQ(mixed.exitCode, 2);
+  EXPECT_EQ(mixed.out, "");
 }
 
 } // namespace

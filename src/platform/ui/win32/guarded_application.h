@@ -2,9 +2,10 @@
 // The Win32 backend's part of the process (defined in tapplication.cpp).
 #pragma once
 
-// Made first in main(): it makes the process aware of the screen's resolution,
-// so that Windows does not stretch the window's bitmap; the form scales itself
-// (see TForm). The arguments are not read.
+// Made first in main(): it registers the common controls (version 6, as the
+// manifest asks) and hands the controls' accessible names to the system
+// (accessibility.h). The manifest, not this, makes the process scale its own
+// windows (dpi.h). The arguments are not read.
 class GuardedApplication {
 public:
   GuardedApplication(int& argc, char** argv);

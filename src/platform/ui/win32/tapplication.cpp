@@ -3,9 +3,12 @@
 
 #include "platform/ui/boxes.h"
 #include "platform/ui/tform.h"
+#include "platform/ui/win32/accessibility.h"
 #include "platform/ui/win32/wide.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +54,12 @@ std::string ExecutablePath() {
 }
 
 GuardedApplication::GuardedApplication(int&, char**) {
-  SetProcessDPIAware();
+  // The manifest asks for common controls 6 and makes the process scale its
+  // windows itself, per monitor (TForm); the controls' classes are registered
+  // here, and screen readers get the controls' names (accessibility.h).
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  UseAccessibilityAnnotator(SystemAccessibilityAnnotator());
 }
 
 TApplication::TApplication(std::string_view executablePath)

@@ -2,6 +2,8 @@
 #include "platform/ui/tform.h"
 
 #include "platform/ui/tapplication.h"
+#include "platform/ui/win32/accessibility.h"
+#include "platform/ui/win32/dpi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,7 @@ void RegisterFormClass(WNDPROC proc) {
 
 TControl::~TControl() {
   if (handle_ && IsWindow(handle_)) {
+    ClearControlAnnotations(handle_);
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   }
@@ -73,6 +76,8 @@ LRESULT CALLBACK TControl::SubclassProc(HWND handle, UINT message, WPARAM wParam
   auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
   if (!control)
     return DefWindowProcW(handle, message, wParam, lParam);
+  if (message == WM_NCDESTROY) // destroyed with its form, before the control object
+    ClearControlAnnotations(handle);
   return Guarded(0, [&] { return control->WindowProc(message, wParam, lParam); });
 }
 
@@ -97,45 +102,33 @@ void TForm::ApplyDescription(const FormDescription& d) {
   name_ = d.name;
   if (d.fontHeight == 0)
     DescriptionFault(name_, "a font height of 0");
+  if (d.pixelsPerInch <= 0)
+    DescriptionFault(name_,
+                     "a resolution of " + std::to_string(d.pixelsPerInch) + " pixels per inch");
   RegisterFormClass(&TForm::FormProc);
 
-  // The screen's resolution scales the font; the font's measured height of
-  // "0" scales the controls' edges. At the resolution the layout was made for,
-  // nothing is scaled.
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  int height = d.fontHeight;
-  if (dpi != d.pixelsPerInch)
-    height = MulDiv(d.fontHeight, dpi, d.pixelsPerInch);
-  font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                      static_cast<DWORD>(d.fontCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, d.fontFace);
-  if (dpi != d.pixelsPerInch && font_) {
-    HGDIOBJ old = SelectObject(screen, font_);
-    SIZE zero{};
-    GetTextExtentPoint32W(screen, L"0", 1, &zero);
-    SelectObject(screen, old);
-    if (zero.cy > 0 && zero.cy != d.textHeight)
-      scale_ = static_cast<double>(zero.cy) / d.textHeight;
-  }
-  ReleaseDC(nullptr, screen);
-
-  handle_ =
-      CreateWindowExW(0, FormClassName, d.caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, d.left,
-                      d.top, d.width, d.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  handle_ = CreateWindowExW(0, FormClassName, d.caption, style, d.left, d.top, d.width, d.height,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!handle_)
     throw std::runtime_error("the window " + name_ + " could not be created (error " +
                              std::to_string(GetLastError()) + ")");
+  // Laid out for the resolution of the monitor it opened on (dpi.h).
+  const unsigned dpi = WindowDpi(handle_);
+  ScaleTo(dpi);
+  if (dpi != static_cast<unsigned>(d.pixelsPerInch)) {
+    const SIZE size = FormSizeForDpi(d, style, 0, dpi);
+    SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
                        DWORD exStyle, const ControlDescription& d) {
   if (!handle_)
     DescriptionFault(d.name, "a control before its form");
-  // The edges scale, so neighbours keep their gaps.
-  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
-  const int left = scaled(d.left), top = scaled(d.top);
-  const int right = scaled(d.left + d.width), bottom = scaled(d.top + d.height);
+  const RECT r = ControlRectForDpi(d, dpi_, static_cast<unsigned>(description_->pixelsPerInch));
+  const int left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   // The first control opens the one group all controls form, so the arrow keys
   // walk them all.
   if (controls_.empty())
@@ -157,6 +150,7 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
   control->systemProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControl::SubclassProc)));
+  AnnotateControl(handle, d);
   extent_.cx = std::max<LONG>(extent_.cx, right);
   extent_.cy = std::max<LONG>(extent_.cy, bottom);
   controls_.push_back(std::move(control));
@@ -356,6 +350,17 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_SIZE:
     UpdateScrollBars();
     return 0;
+  case WM_DPICHANGED: {
+    // Moved to a monitor of another resolution (or that monitor's scale
+    // changed): laid out anew for it, in the rectangle Windows suggests.
+    if (!lParam || HIWORD(wParam) == 0)
+      return 0;
+    const RECT& to = *reinterpret_cast<const RECT*>(lParam);
+    ScaleTo(HIWORD(wParam));
+    SetWindowPos(handle_, nullptr, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+  }
   case WM_HSCROLL:
   case WM_VSCROLL:
     if (!lParam)

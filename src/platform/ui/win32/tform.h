@@ -136,7 +136,10 @@ public:
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The font every control of the window uses.
   HFONT Font() const { return font_; }
-  // The scale of control positions for this screen (1 at 96 pixels per inch).
+  // The resolution the window is laid out for, and its scale: the
+  // description's sizes are multiplied by Scale() (1 at 96 pixels per inch).
+  // They follow the window's monitor (WM_DPICHANGED).
+  unsigned Dpi() const { return dpi_; }
   double Scale() const { return scale_; }
 
   // Carries out a click of control: its click handler, inside the guard.
@@ -161,6 +164,8 @@ private:
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
   void ScrollClient(int dx, int dy);
+  // Font, controls and scroll bars at dpi, from the description (dpi.cpp).
+  void ScaleTo(unsigned dpi);
 
   HWND handle_ = nullptr;
   const FormDescription* description_ = nullptr;
@@ -168,6 +173,7 @@ private:
   std::vector<const EventHandler*> clickHandlers_; // by control, in tab order
   const EventHandler* onCreate_ = nullptr;
   HFONT font_ = nullptr;
+  unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
   double scale_ = 1;
   HWND lastFocus_ = nullptr; // the control that had the focus when the window was left
   SIZE extent_{};            // the controls' extent from the client area's corner
