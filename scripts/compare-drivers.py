@@ -230,10 +230,9 @@ def readable(tokens):
     return " ".join(words)
 
 
-# A batch run's exit statuses that still answer every line: 0, and 2 when a
-# line held an unknown token (its answer says which). Both drivers must agree
-# on it all the same.
-ANSWERED = (0, 2)
+# A batch run's exit statuses that are answers rather than failures: 0, and 2
+# when a line named an unknown token (the table has such lines on purpose).
+EXPECTED_STATUSES = (0, 2)
 
 
 class OutOfTime(Exception):
@@ -344,7 +343,7 @@ def main():
         if batch:
             results = [r.batch(lines) for r in runners]
             for name, command, result in zip(names, (options.reference, options.other), results):
-                if result.returncode not in ANSWERED:
+                if result.returncode not in EXPECTED_STATUSES:
                     print("compare-drivers: the %s driver (%s) exited with %d:\n%s" % (
                         name, command, result.returncode,
                         result.stderr.decode("utf-8", "backslashreplace")[-2000:]))
@@ -367,7 +366,7 @@ def main():
                 else:
                     print("compare-drivers: the outputs differ (%d and %d bytes), in no one answer"
                           % (len(results[0].stdout), len(results[1].stdout)))
-            bad = 2 if any(r.returncode not in ANSWERED for r in results) else 0
+            bad = 2 if any(r.returncode not in EXPECTED_STATUSES for r in results) else 0
         else:
             differing = []
             bad = 0
