@@ -34,7 +34,7 @@ step() { # what the step before did
 timeout 3600 cmake --build --preset default --target dentaku-keys close-window
 step "x86-64 dentaku-keys"
 
-build=build-arm64
+build="build-arm64"
 cmake --preset arm64 -DDENTAKU_WERROR=ON >/dev/null
 timeout 3600 cmake --build --preset arm64
 step "cross build ($build)"
@@ -52,7 +52,7 @@ timeout 600 /usr/bin/python3 scripts/compare-drivers.py --time-limit 500 --rando
 step "dentaku-keys compared with x86-64"
 
 # The package, cross-built. The tests ran above.
-out=build-deb-arm64
+out="build-deb-arm64"
 mkdir -p "$out"
 log=$build/package.log
 DENTAKU_DEB_DIR=$out DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
