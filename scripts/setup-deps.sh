@@ -34,6 +34,7 @@ test=(
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
   nsis python3-pefile
+  g++-aarch64-linux-gnu
 )
 
 # The arm64 leg (scripts/test-arm64.sh): the cross compiler, qemu-user to run
