@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The arm64 leg: cross-builds the calculator for 64-bit ARM Linux with Debian's
 # g++-aarch64-linux-gnu (preset "arm64", build-arm64/), runs its tests under
-# qemu-aarch64, and compares the arm64 dentaku-keys with the x86-64 one in
+# qemu-aarch64 (the core tests check the software extended type against the
+# x87 unit's recorded results there), and compares the arm64 dentaku-keys with the x86-64 one in
 # build/ byte for byte (scripts/compare-drivers.py: an edge-case table and
 # 10 000 random key sequences, in one run of each driver). Then the real
 # program: the Debian package cross-built for arm64 into build-deb-arm64/,
