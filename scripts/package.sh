@@ -6,12 +6,14 @@
 #   build-deb/dentaku_<version>_<arch>.deb        the program
 #   build-deb/dentaku-dbgsym_<version>_<arch>.deb  its debugging symbols
 # Then: apt install ./build-deb/dentaku_*.deb
-# Extra arguments go to dpkg-buildpackage. Needs the build dependencies in
-# debian/control (scripts/setup-deps.sh test installs them).
+# Extra arguments go to dpkg-buildpackage (-a arm64 -Pcross,nocheck for a
+# cross build); DENTAKU_DEB_DIR names another directory than build-deb/. Needs
+# the build dependencies in debian/control (scripts/setup-deps.sh test installs
+# them, for amd64 and for the arm64 cross build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-out=build-deb
+out=${DENTAKU_DEB_DIR:-build-deb}
 rm -rf "$out"
 mkdir -p "$out/dentaku"
 # The files git knows, as they are in the working tree (changes included).

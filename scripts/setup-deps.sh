@@ -4,7 +4,8 @@
 #   scripts/setup-deps.sh run        to build the program and run it (scripts/run.sh)
 #   scripts/setup-deps.sh headless   to show it on a virtual display and take a screenshot
 #   scripts/setup-deps.sh [test]     everything: the tests, benchmarks, fuzzing and the
-#                                    package checks too (scripts/test.sh)
+#                                    package checks too (scripts/test.sh), the
+#                                    Windows leg and the arm64 leg
 # The first two leave out recommended packages: nothing there needs them. The
 # tests get them, as the machines the tests were written on had them.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
@@ -36,11 +37,22 @@ test=(
   g++-aarch64-linux-gnu
 )
 
+# The arm64 leg (scripts/test-arm64.sh): the cross compiler, qemu-user to run
+# what it builds (qemu-aarch64, called by name: no binfmt), and the arm64
+# libraries from Debian's multiarch, installed beside the amd64 ones: glibc
+# (with its code page 932 converter) and the C++ runtime for the tests, Qt for
+# the program and its package (a Multi-Arch: same package takes the exact
+# version of its amd64 twin, so apt may bring the amd64 one up to date too).
+arm64=(
+  g++-aarch64-linux-gnu qemu-user
+  libc6:arm64 libstdc++6:arm64 qt6-base-dev:arm64 libgl-dev:arm64
+)
+
 options=(--no-install-recommends)
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
-  test) packages=("${run[@]}" "${headless[@]}" "${test[@]}") options=() ;;
+  test) packages=("${run[@]}" "${headless[@]}" "${test[@]}" "${arm64[@]}") options=() ;;
   *)
     echo "usage: $0 [run|headless|test]" >&2
     exit 2
@@ -53,11 +65,18 @@ for p in "${packages[@]}"; do
 done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# Other installs may be running: wait for dpkg's lock rather than fail.
+apt=(apt-get -o DPkg::Lock::Timeout=900)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "dentaku: installing ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq "${options[@]}" "${missing[@]}"
+  # The arm64 packages need arm64 in dpkg's architectures before apt's lists
+  # are read (once; adding it again does nothing).
+  if [ "${1:-test}" = test ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+  fi
+  $sudo "${apt[@]}" update -qq
+  $sudo "${apt[@]}" install -y -qq "${options[@]}" "${missing[@]}"
 fi
 
 # The tests run dentaku-keys under a locale whose decimal separator is ",".

@@ -133,9 +133,8 @@ void TForm::ApplyDescription(const FormDescription& d) {
   name_ = d.name;
   RegisterFormClass(&TForm::FormProc);
   constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  handle_ = CreateWindowExW(0, FormClassName, WideFromUtf8(d.caption).c_str(), style, d.left,
-                            d.top, d.width, d.height, nullptr, nullptr, GetModuleHandleW(nullptr),
-                            this);
+  handle_ = CreateWindowExW(0, FormClassName, WideFromUtf8(d.caption).c_str(), style, d.left, d.top,
+                            d.width, d.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!handle_)
     throw std::runtime_error("the window " + name_ + " could not be created (error " +
                              std::to_string(GetLastError()) + ")");
