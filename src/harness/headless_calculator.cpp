@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "harness/headless_calculator.h"
 
-#include <charconv>
+#include "platform/core/float_chars.h"
 
 std::string RegistersText(const Registers& r) {
   const struct {
@@ -12,11 +12,10 @@ std::string RegistersText(const Registers& r) {
                 {"WarnLevel", r.WarnLevel},     {"PointMode", r.PointMode}};
   std::string text;
   for (const auto& field : fields) {
-    // std::to_chars writes as printf does in the C locale, never the user's.
-    char value[32];
-    const auto end =
-        std::to_chars(value, value + sizeof value, field.value, std::chars_format::general, 17);
-    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" + std::string(value, end.ptr);
+    // As printf writes "%.17g" in the C locale, never the user's.
+    char value[kFloatCharsSize];
+    const char* const end = WriteGeneral17(value, field.value);
+    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" + std::string(value, end);
   }
   return text;
 }
