@@ -3,12 +3,12 @@
 // own, over many random doubles: the 18-digit decimal comes from the C
 // library's printf (exact, rounded to nearest) instead of std::to_chars, and
 // every later rounding is done on integers instead of digit strings.
+#include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -124,7 +124,7 @@ public:
     switch (kind) {
     case 0:
       do
-        v = std::bit_cast<double>(random_());
+        v = BitCast<double>(random_());
       while (!std::isfinite(v));
       return v;
     case 1:

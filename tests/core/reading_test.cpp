@@ -2,12 +2,12 @@
 // Reading the display as a number: which texts are taken and with what value,
 // which are refused and with which exception and message.
 #include "testing/bytes.h"
+#include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -18,7 +18,7 @@
 namespace {
 
 std::uint64_t Bits(double v) {
-  return std::bit_cast<std::uint64_t>(v);
+  return BitCast<std::uint64_t>(v);
 }
 
 struct Accepted {
