@@ -2,6 +2,7 @@
 #include "platform/core/arithmetic.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/extended.h"
 #include "platform/core/float_faults.h"
 
 #include <cmath>
@@ -11,10 +12,10 @@ namespace {
 // Rounds an extended result of an operation on a and b to a double. A NaN
 // made from operands that were not NaN is an invalid operation; an infinity
 // made from finite operands is an overflow.
-double Narrow(long double result, double a, double b) {
-  if (std::isnan(result) && !std::isnan(a) && !std::isnan(b))
+double Narrow(Extended result, double a, double b) {
+  if (result.IsNaN() && !std::isnan(a) && !std::isnan(b))
     RaiseWithFlagsCleared(EInvalidOp());
-  const double rounded = static_cast<double>(result);
+  const double rounded = result.ToDouble();
   if (std::isinf(rounded) && std::isfinite(a) && std::isfinite(b))
     RaiseWithFlagsCleared(EOverflow());
   return rounded;
@@ -23,15 +24,15 @@ double Narrow(long double result, double a, double b) {
 } // namespace
 
 double Add(double a, double b) {
-  return Narrow(static_cast<long double>(a) + b, a, b);
+  return Narrow(Extended::FromDouble(a) + Extended::FromDouble(b), a, b);
 }
 
 double Subtract(double a, double b) {
-  return Narrow(static_cast<long double>(a) - b, a, b);
+  return Narrow(Extended::FromDouble(a) - Extended::FromDouble(b), a, b);
 }
 
 double Multiply(double a, double b) {
-  return Narrow(static_cast<long double>(a) * b, a, b);
+  return Narrow(Extended::FromDouble(a) * Extended::FromDouble(b), a, b);
 }
 
 double Divide(double a, double b) {
@@ -40,5 +41,5 @@ double Divide(double a, double b) {
       RaiseWithFlagsCleared(EInvalidOp());
     RaiseWithFlagsCleared(EZeroDivide());
   }
-  return Narrow(static_cast<long double>(a) / b, a, b);
+  return Narrow(Extended::FromDouble(a) / Extended::FromDouble(b), a, b);
 }

@@ -3,118 +3,20 @@
 
 #include "platform/core/decimal_separator.h"
 #include "platform/core/exceptions.h"
+<<<<<<< HEAD
 #include "platform/core/float_chars.h"
+=======
+#include "platform/core/extended.h"
+>>>>>>> wip-17
 #include "platform/core/float_faults.h"
-#include "platform/core/powers_of_ten.h"
+#include "platform/core/reading.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-
-using dentaku_detail::kMaxPowerOfTen;
-using dentaku_detail::kPowersOfTen;
 
 namespace {
-
-constexpr bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Every number of up to 19 digits is below 10^19 < 2^64: it is held exactly by
-// an unsigned 64-bit integer and by the extended significand, and so is every
-// step of building it digit by digit. Up to there the build runs on integers,
-// with the same outcome.
-constexpr int kExactDigits = 19;
-
-// The whole number of the mantissa digits, built as the number so far times
-// ten plus the digit.
-class MantissaBuilder {
-public:
-  void Add(int digit) {
-    if (significant_ < kExactDigits) {
-      exact_ = exact_ * 10 + static_cast<unsigned>(digit);
-      if (exact_ != 0)
-        ++significant_;
-      return;
-    }
-    if (significant_ == kExactDigits) {
-      wide_ = static_cast<long double>(exact_);
-      ++significant_;
-    }
-    wide_ = wide_ * 10.0L + static_cast<long double>(digit);
-  }
-  bool IsZero() const { return significant_ == 0; }
-  long double Value() const {
-    return significant_ <= kExactDigits ? static_cast<long double>(exact_) : wide_;
-  }
-
-private:
-  std::uint64_t exact_ = 0;
-  int significant_ = 0; // digits taken since the first nonzero one
-  long double wide_ = 0;
-};
-
-// mantissa × 10^scale in extended precision. An overflow of the extended
-// range gives an infinity; an underflow gives a subnormal value or 0. A
-// negative power divides by the exact (or nearest) positive one, which keeps
-// 1e-1 ... 1e-27 correctly rounded.
-long double ScaleByPowerOfTen(long double mantissa, std::int64_t scale) {
-  if (scale == 0)
-    return mantissa;
-  if (scale > 0) {
-    if (scale > kMaxPowerOfTen) // the mantissa is at least 1: beyond the extended range
-      return std::numeric_limits<long double>::infinity();
-    return mantissa * kPowersOfTen[scale];
-  }
-  std::int64_t n = -scale;
-  long double value = mantissa;
-  while (n > kMaxPowerOfTen && value != 0) {
-    value /= kPowersOfTen[kMaxPowerOfTen];
-    n -= kMaxPowerOfTen;
-  }
-  return value == 0 ? value : value / kPowersOfTen[n];
-}
-
-// Reads the digits of a mantissa, with at most one decimal separator among
-// them, from p on: into mantissa, and the count of digits after the separator
-// into decimals. False when there is neither a digit nor the separator.
-bool ReadMantissa(const char*& p, const char* end, char separator, MantissaBuilder& mantissa,
-                  std::int64_t& decimals) {
-  bool seen = false;
-  for (; p < end && IsDigit(*p); ++p) {
-    mantissa.Add(*p - '0');
-    seen = true;
-  }
-  if (p < end && *p == separator) {
-    seen = true;
-    for (++p; p < end && IsDigit(*p); ++p) {
-      mantissa.Add(*p - '0');
-      ++decimals;
-    }
-  }
-  return seen;
-}
-
-// Reads an exponent after its "e": an optional sign, then digits while the
-// exponent stays below 500; the digit that reaches 500 or more is the last one
-// taken, and a digit after it makes the text no number (false).
-bool ReadExponent(const char*& p, const char* end, std::int64_t& exponent) {
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
-  for (; p < end && IsDigit(*p); ++p) {
-    if (exponent >= 500)
-      return false;
-    exponent = exponent * 10 + (*p - '0');
-  }
-  if (negative)
-    exponent = -exponent;
-  return true;
-}
 
 [[noreturn]] void ThrowNotAFloat(const AnsiString& text) {
   RaiseWithFlagsCleared(EConvertError::NotAFloat(text));
@@ -208,46 +110,10 @@ double StrToFloat(const AnsiString& text) {
 }
 
 double StrToFloat(const AnsiString& text, char decimalSeparator) {
-  const std::string& bytes = text.bytes();
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-
-  while (p < end && *p == ' ')
-    ++p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
-
-  MantissaBuilder mantissa;
-  std::int64_t decimals = 0;
-  if (!ReadMantissa(p, end, decimalSeparator, mantissa, decimals))
+  const auto reading = dentaku_detail::ReadDecimal<Extended>(text.bytes(), decimalSeparator);
+  if (!reading.isNumber)
     ThrowNotAFloat(text);
-  std::int64_t exponent = 0;
-  if (p < end && (*p == 'e' || *p == 'E')) {
-    ++p;
-    if (!ReadExponent(p, end, exponent))
-      ThrowNotAFloat(text);
-  }
-  while (p < end && *p == ' ')
-    ++p;
-  if (p != end)
-    ThrowNotAFloat(text);
-
-  long double value = 0;
-  if (!mantissa.IsZero()) {
-    const long double whole = mantissa.Value();
-    if (std::isinf(whole))
-      ThrowNotAFloat(text);
-    value = ScaleByPowerOfTen(whole, exponent - decimals);
-    if (std::isinf(value))
-      ThrowNotAFloat(text);
-  }
-  if (negative)
-    value = -value;
-
-  const double rounded = static_cast<double>(value);
+  const double rounded = reading.value.ToDouble();
   if (std::isinf(rounded))
     RaiseWithFlagsCleared(EOverflow());
   return rounded;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The powers of ten in extended precision, 10^0 to 10^4932 (the largest that the
+// The powers of ten as x87 extended values, 10^0 to 10^4932 (the largest that the
 // extended range holds), each the nearest extended value to the exact power, as
-// the compiler reads the literal. Up to 10^27 they are exact.
+// the compiler reads the literal. Up to 10^27 they are exact. HardExtended's
+// table; SoftExtended's is generated from the exact powers (cmake/powers_of_ten.py),
+// and a test holds the two to the same bits.
 #pragma once
+
+#include "platform/core/extended_bits.h"
 
 namespace dentaku_detail {
 
@@ -18,9 +22,6 @@ namespace dentaku_detail {
   DENTAKU_P100(p##0), DENTAKU_P100(p##1), DENTAKU_P100(p##2), DENTAKU_P100(p##3),                  \
       DENTAKU_P100(p##4), DENTAKU_P100(p##5), DENTAKU_P100(p##6), DENTAKU_P100(p##7),              \
       DENTAKU_P100(p##8), DENTAKU_P100(p##9)
-
-// The largest exponent in the table.
-inline constexpr int kMaxPowerOfTen = 4932;
 
 // kPowersOfTen[n] is 10^n for n from 0 to kMaxPowerOfTen. The literals are
 // written with four exponent digits (1e0000L ... 1e4932L).

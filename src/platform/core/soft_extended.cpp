@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/soft_extended.h"
+
+#include <cstring>
+
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr int kBias = 16383;
+constexpr int kMinExponent = -16382; // of the smallest normal value, 2^-16382
+constexpr int kMaxExponent = 16383;  // of the largest finite values
+constexpr std::uint16_t kSign = 0x8000;
+constexpr std::uint16_t kExponentMask = 0x7FFF;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+
+// The x87 unit's default NaN ("real indefinite").
+constexpr ExtendedBits kIndefinite{0xC000000000000000u, 0xFFFF};
+
+constexpr ExtendedBits Infinity(bool negative) {
+  return {kIntegerBit, static_cast<std::uint16_t>((negative ? kSign : 0) | kExponentMask)};
+}
+
+constexpr ExtendedBits Zero(bool negative) {
+  return {0, static_cast<std::uint16_t>(negative ? kSign : 0)};
+}
+
+int LeadingZeros(std::uint64_t x) {
+  return __builtin_clzll(x); // x is never 0 here
+}
+
+int LeadingZeros(Wide x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? LeadingZeros(high) : 64 + LeadingZeros(static_cast<std::uint64_t>(x));
+}
+
+enum class Kind { Zero, Finite, Infinity, NaN, Unsupported };
+
+// A value taken apart. For a finite nonzero value the significand is
+// normalised (integer bit set) and the value is significand × 2^(exponent - 63).
+struct Parts {
+  Kind kind;
+  bool negative;
+  int exponent;
+  std::uint64_t significand;
+};
+
+Parts Unpack(ExtendedBits bits) {
+  const bool negative = (bits.signExponent & kSign) != 0;
+  const int biased = bits.signExponent & kExponentMask;
+  const std::uint64_t significand = bits.significand;
+  if (biased == kExponentMask) {
+    if ((significand & kIntegerBit) == 0)
+      return {Kind::Unsupported, negative, 0, significand};
+    return {(significand << 1) == 0 ? Kind::Infinity : Kind::NaN, negative, 0, significand};
+  }
+  if (biased == 0) {
+    if (significand == 0)
+      return {Kind::Zero, negative, 0, 0};
+    // A denormal (or a pseudo-denormal, integer bit set): significand × 2^-16445.
+    const int shift = LeadingZeros(significand);
+    return {Kind::Finite, negative, kMinExponent - shift, significand << shift};
+  }
+  if ((significand & kIntegerBit) == 0)
+    return {Kind::Unsupported, negative, 0, significand};
+  return {Kind::Finite, negative, biased - kBias, significand};
+}
+
+// Rounds (-1)^negative × significand × 2^(exponent - 127), where significand
+// has its top bit set and sticky says whether nonzero bits lie below it, to the
+// nearest extended value (ties to even): denormalised first below the normal
+// range, an infinity beyond it.
+ExtendedBits Round(bool negative, int exponent, Wide significand, bool sticky) {
+  if (exponent < kMinExponent) {
+    const int shift = kMinExponent - exponent;
+    if (shift >= 128) {
+      sticky = true;
+      significand = 0;
+    } else {
+      sticky = sticky || (significand << (128 - shift)) != 0;
+      significand >>= shift;
+    }
+    exponent = kMinExponent;
+  }
+  auto kept = static_cast<std::uint64_t>(significand >> 64);
+  const auto rest = static_cast<std::uint64_t>(significand);
+  if (rest > kIntegerBit || (rest == kIntegerBit && (sticky || (kept & 1) != 0))) {
+    if (++kept == 0) {
+      kept = kIntegerBit;
+      ++exponent;
+    }
+  }
+  if (exponent > kMaxExponent)
+    return Infinity(negative);
+  // A denormal has no integer bit; one rounded up to 2^-16382 has it and is normal.
+  const int biased = (kept & kIntegerBit) != 0 ? exponent + kBias : 0;
+  return {kept, static_cast<std::uint16_t>((negative ? kSign : 0) | biased)};
+}
+
+ExtendedBits Quiet(ExtendedBits nan) {
+  nan.significand |= kQuietBit;
+  return nan;
+}
+
+bool IsSignaling(const Parts& p) {
+  return (p.significand & kQuietBit) == 0;
+}
+
+// The unit's result when an operand is a NaN (or an encoding it refuses): the
+// NaN, quieted; of two NaNs a quiet one before a signalling one, then the
+// larger significand, then the positive one.
+ExtendedBits PassNaN(ExtendedBits a, const Parts& pa, ExtendedBits b, const Parts& pb) {
+  if (pa.kind == Kind::Unsupported || pb.kind == Kind::Unsupported)
+    return kIndefinite;
+  if (pa.kind != Kind::NaN)
+    return Quiet(b);
+  if (pb.kind != Kind::NaN)
+    return Quiet(a);
+  if (IsSignaling(pa) != IsSignaling(pb))
+    return IsSignaling(pa) ? Quiet(b) : Quiet(a);
+  if (pa.significand != pb.significand)
+    return Quiet(pa.significand > pb.significand ? a : b);
+  return Quiet(pa.negative ? b : a);
+}
+
+bool IsNaNOrUnsupported(const Parts& p) {
+  return p.kind == Kind::NaN || p.kind == Kind::Unsupported;
+}
+
+} // namespace
+
+SoftExtended SoftExtended::FromDouble(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const std::uint16_t sign = negative ? kSign : 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0x7FF) {
+    if (fraction == 0)
+      return FromBits(Infinity(negative));
+    // A NaN keeps its payload and is quieted by the load.
+    return SoftExtended(kIntegerBit | kQuietBit | (fraction << 11),
+                        static_cast<std::uint16_t>(sign | kExponentMask));
+  }
+  if (biased == 0) {
+    if (fraction == 0)
+      return FromBits(Zero(negative));
+    // A subnormal double, fraction × 2^-1074, is a normal extended value.
+    const int shift = LeadingZeros(fraction);
+    const int exponent = -1074 + 63 - shift;
+    return SoftExtended(fraction << shift, static_cast<std::uint16_t>(sign | (exponent + kBias)));
+  }
+  return SoftExtended(kIntegerBit | (fraction << 11),
+                      static_cast<std::uint16_t>(sign | (biased - 1023 + kBias)));
+}
+
+SoftExtended SoftExtended::FromUInt64(std::uint64_t value) {
+  if (value == 0)
+    return SoftExtended();
+  const int shift = LeadingZeros(value);
+  return SoftExtended(value << shift, static_cast<std::uint16_t>(63 - shift + kBias));
+}
+
+SoftExtended SoftExtended::PowerOfTen(int n) {
+  static constexpr ExtendedBits kPowers[kMaxPowerOfTen + 1] = {
+#include "powers_of_ten_bits.inc"
+  };
+  return FromBits(kPowers[n]);
+}
+
+double SoftExtended::ToDouble() const {
+  const Parts p = Unpack(Bits());
+  std::uint64_t sign = p.negative ? std::uint64_t{1} << 63 : 0;
+  std::uint64_t bits = 0;
+  switch (p.kind) {
+  case Kind::Zero:
+    bits = sign;
+    break;
+  case Kind::Infinity:
+    bits = sign | 0x7FF0000000000000u;
+    break;
+  case Kind::Unsupported:
+    bits = 0xFFF8000000000000u; // the default NaN
+    break;
+  case Kind::NaN:
+    // The payload's top 52 bits after the integer bit, quieted.
+    bits = sign | 0x7FF8000000000000u | ((p.significand >> 11) & ((std::uint64_t{1} << 52) - 1));
+    break;
+  case Kind::Finite: {
+    int exponent = p.exponent;
+    std::uint64_t significand = p.significand;
+    bool sticky = false;
+    if (exponent < -1022) {
+      const int shift = -1022 - exponent;
+      if (shift >= 64) {
+        sticky = true;
+        significand = 0;
+      } else {
+        sticky = (significand << (64 - shift)) != 0;
+        significand >>= shift;
+      }
+      exponent = -1022;
+    }
+    std::uint64_t kept = significand >> 11;
+    const std::uint64_t rest = significand & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (sticky || (kept & 1) != 0))) {
+      if (++kept == std::uint64_t{1} << 53) {
+        kept >>= 1;
+        ++exponent;
+      }
+    }
+    if (exponent > 1023) {
+      bits = sign | 0x7FF0000000000000u;
+    } else if ((kept >> 52) != 0) {
+      bits = sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+             (kept & ((std::uint64_t{1} << 52) - 1));
+    } else {
+      bits = sign | kept; // subnormal, or 0
+    }
+    break;
+  }
+  }
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtract) {
+  Parts pa = Unpack(a.Bits());
+  Parts pb = Unpack(b.Bits());
+  if (IsNaNOrUnsupported(pa) || IsNaNOrUnsupported(pb))
+    return FromBits(PassNaN(a.Bits(), pa, b.Bits(), pb));
+  pb.negative = pb.negative != subtract;
+  if (pa.kind == Kind::Infinity || pb.kind == Kind::Infinity) {
+    if (pa.kind == Kind::Infinity && pb.kind == Kind::Infinity && pa.negative != pb.negative)
+      return FromBits(kIndefinite);
+    return FromBits(Infinity(pa.kind == Kind::Infinity ? pa.negative : pb.negative));
+  }
+  if (pb.kind == Kind::Zero) {
+    if (pa.kind == Kind::Zero)
+      return FromBits(Zero(pa.negative && pb.negative));
+    return a;
+  }
+  if (pa.kind == Kind::Zero)
+    return subtract ? -b : b;
+
+  // The larger magnitude first; its top bit at 126, one bit of room above for a carry.
+  if (pa.exponent < pb.exponent ||
+      (pa.exponent == pb.exponent && pa.significand < pb.significand)) {
+    const Parts t = pa;
+    pa = pb;
+    pb = t;
+  }
+  Wide large = static_cast<Wide>(pa.significand) << 63;
+  Wide small = static_cast<Wide>(pb.significand) << 63;
+  const int distance = pa.exponent - pb.exponent;
+  if (distance >= 127) {
+    small = 1; // far below the rounding point: only that it is there counts
+  } else if (distance > 0) {
+    const bool lost = (small << (128 - distance)) != 0;
+    small = (small >> distance) | (lost ? 1 : 0);
+  }
+  const Wide sum = pa.negative == pb.negative ? large + small : large - small;
+  if (sum == 0)
+    return SoftExtended(); // an exact cancellation is +0 when rounding to nearest
+  const int shift = LeadingZeros(sum);
+  return FromBits(Round(pa.negative, pa.exponent + 1 - shift, sum << shift, false));
+}
+
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  const Parts pa = Unpack(a.Bits());
+  const Parts pb = Unpack(b.Bits());
+  if (IsNaNOrUnsupported(pa) || IsNaNOrUnsupported(pb))
+    return SoftExtended::FromBits(PassNaN(a.Bits(), pa, b.Bits(), pb));
+  const bool negative = pa.negative != pb.negative;
+  if (pa.kind == Kind::Infinity || pb.kind == Kind::Infinity) {
+    if (pa.kind == Kind::Zero || pb.kind == Kind::Zero)
+      return SoftExtended::FromBits(kIndefinite);
+    return SoftExtended::FromBits(Infinity(negative));
+  }
+  if (pa.kind == Kind::Zero || pb.kind == Kind::Zero)
+    return SoftExtended::FromBits(Zero(negative));
+  // In [2^126, 2^128): the top bit at 126 or 127.
+  Wide product = static_cast<Wide>(pa.significand) * pb.significand;
+  int exponent = pa.exponent + pb.exponent;
+  if ((product >> 127) != 0)
+    ++exponent;
+  else
+    product <<= 1;
+  return SoftExtended::FromBits(Round(negative, exponent, product, false));
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  const Parts pa = Unpack(a.Bits());
+  const Parts pb = Unpack(b.Bits());
+  if (IsNaNOrUnsupported(pa) || IsNaNOrUnsupported(pb))
+    return SoftExtended::FromBits(PassNaN(a.Bits(), pa, b.Bits(), pb));
+  const bool negative = pa.negative != pb.negative;
+  if (pa.kind == Kind::Infinity) {
+    if (pb.kind == Kind::Infinity)
+      return SoftExtended::FromBits(kIndefinite);
+    return SoftExtended::FromBits(Infinity(negative));
+  }
+  if (pb.kind == Kind::Infinity)
+    return SoftExtended::FromBits(Zero(negative));
+  if (pb.kind == Kind::Zero) {
+    if (pa.kind == Kind::Zero)
+      return SoftExtended::FromBits(kIndefinite);
+    return SoftExtended::FromBits(Infinity(negative));
+  }
+  if (pa.kind == Kind::Zero)
+    return SoftExtended::FromBits(Zero(negative));
+  // The quotient to 65 bits, its top bit at 64, and whether a remainder is left.
+  const Wide dividend = static_cast<Wide>(pa.significand) << 64;
+  Wide quotient = dividend / pb.significand;
+  Wide remainder = dividend % pb.significand;
+  int exponent = pa.exponent - pb.exponent;
+  if (pa.significand < pb.significand) {
+    // Below 2^64: one more bit of the quotient.
+    remainder <<= 1;
+    quotient <<= 1;
+    if (remainder >= pb.significand) {
+      remainder -= pb.significand;
+      quotient |= 1;
+    }
+    --exponent;
+  }
+  return SoftExtended::FromBits(Round(negative, exponent, quotient << 63, remainder != 0));
+}
+
+bool operator==(SoftExtended a, SoftExtended b) {
+  if (a.IsNaN() || b.IsNaN())
+    return false;
+  if (a.IsZero() && b.IsZero())
+    return true;
+  return a.Bits() == b.Bits();
+}
+
+bool operator<(SoftExtended a, SoftExtended b) {
+  if (a.IsNaN() || b.IsNaN())
+    return false;
+  if (a.IsZero() && b.IsZero())
+    return false;
+  const ExtendedBits x = a.Bits();
+  const ExtendedBits y = b.Bits();
+  const bool xNegative = (x.signExponent & kSign) != 0;
+  const bool yNegative = (y.signExponent & kSign) != 0;
+  // The magnitude orders as the exponent field, then the significand.
+  const Wide xMagnitude = static_cast<Wide>(x.signExponent & kExponentMask) << 64 | x.significand;
+  const Wide yMagnitude = static_cast<Wide>(y.signExponent & kExponentMask) << 64 | y.significand;
+  if (xNegative != yNegative)
+    return xNegative;
+  return xNegative ? yMagnitude < xMagnitude : xMagnitude < yMagnitude;
+}
