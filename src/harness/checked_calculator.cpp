@@ -1,14 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "harness/checked_calculator.h"
 
-#include "testing/bytes.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <array>
 #include <cfenv>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
+#endif
+
+// WebAssembly has no floating-point flags: there every flag reads as never
+// raised, and the check of the flags left raised passes by construction.
+#ifndef FE_INVALID
+#define FE_INVALID 0
+#define FE_DIVBYZERO 0
+#define FE_OVERFLOW 0
+#define FE_UNDERFLOW 0
+#define FE_INEXACT 0
 #endif
 
 namespace {

@@ -3,11 +3,8 @@
 
 #include "platform/core/decimal_separator.h"
 #include "platform/core/exceptions.h"
-<<<<<<< HEAD
-#include "platform/core/float_chars.h"
-=======
 #include "platform/core/extended.h"
->>>>>>> wip-17
+#include "platform/core/float_chars.h"
 #include "platform/core/float_faults.h"
 #include "platform/core/reading.h"
 
