@@ -23,37 +23,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Internal: runs the rounds on the display in DISPLAY, one line per run.
-#   startup.sh --rounds <results> <rounds> [--a11y-bus] name=program...
-if [ "${1:-}" = --rounds ]; then
-  results=$2 rounds=$3
-  shift 3
-  launcher=""
-  if [ "${1:-}" = --a11y-bus ]; then
-    shift
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    launcher=$!
-    trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
-    # Ready once it has taken its name on the session bus.
-    for _ in $(seq 100); do
-      dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q 'boolean true' && break
-      sleep 0.1
-    done
-  fi
-  probe=${DENTAKU_BUILD_DIR:-build}/bench/startup-probe
-  # The programs' own messages go to <results>.stderr.
-  run() { timeout 90 "$probe" "$1" 2>>"$results.stderr" || echo failed; }
-  for program in "$@"; do run "${program#*=}" >/dev/null; done
-  for ((i = 0; i < rounds; i++)); do
-    for program in "$@"; do
-      echo "${program%%=*} $(run "${program#*=}")" >>"$results"
-    done
-  done
-  exit 0
-fi
-
 rounds=30
 if [[ ${1:-} =~ ^[0-9]+$ ]]; then
   rounds=$1
@@ -70,15 +39,16 @@ for arg; do
 done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
+  [ "$build" = build ] || { echo "$0: configure $build first" >&2; exit 1; }
   scripts/setup-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --preset default >/dev/null
 fi
 cmake --build "$build" --target dentaku window-floor startup-probe >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb DENTAKU_BUILD_DIR="$build"
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # A run takes about two seconds; a row may take ten times as long.
 limit=$((rounds * ${#programs[@]} * 20 + 120))
@@ -116,18 +86,18 @@ report() { # title results
 
 echo "$rounds rounds of ${programs[*]%%=*} in turn, medians (Xvfb, $(nproc) cores);"
 echo "ratios to the floor in the same row; targets for dentaku: mapped and painted <= 1.00x, RSS <= 1.02x"
-self=$(realpath "$0")
+rows=(bench/startup-rounds.sh "$build/bench/startup-probe")
 : >"$work/bus"
 timeout "$limit" dbus-run-session -- scripts/with-xvfb.sh \
-  "$self" --rounds "$work/bus" "$rounds" "${programs[@]}" 2>"$work/bus-session.log" ||
+  "${rows[@]}" "$work/bus" "$rounds" "${programs[@]}" 2>"$work/bus-session.log" ||
   { cat "$work/bus-session.log" >&2; exit 1; }
 report "session bus (dbus-run-session)" "$work/bus"
 : >"$work/a11y"
 timeout "$limit" dbus-run-session -- scripts/with-xvfb.sh \
-  "$self" --rounds "$work/a11y" "$rounds" --a11y-bus "${programs[@]}" 2>"$work/a11y-session.log" ||
+  "${rows[@]}" "$work/a11y" "$rounds" --a11y-bus "${programs[@]}" 2>"$work/a11y-session.log" ||
   { cat "$work/a11y-session.log" >&2; exit 1; }
 report "session bus + accessibility bus (at-spi-bus-launcher)" "$work/a11y"
 : >"$work/nobus"
 DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" timeout "$limit" scripts/with-xvfb.sh \
-  "$self" --rounds "$work/nobus" "$rounds" "${programs[@]}"
+  "${rows[@]}" "$work/nobus" "$rounds" "${programs[@]}"
 report "no session bus" "$work/nobus"

@@ -13,7 +13,7 @@
 // The processor time (user and system, all threads) is the least disturbed by
 // other work on the machine; it covers closing too.
 // The probe gives up after 20 seconds without a window or a paint.
-#include "tools/close_request.h"
+#include "support/close_request.h"
 
 #include <xcb/damage.h>
 
@@ -86,6 +86,84 @@ Ending EndProgram(xcb_connection_t* c, pid_t pid, xcb_window_t window) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
+// The display, with the Damage extension's first event code in damageEvent,
+// told of every top-level window's creation and mapping.
+struct Display {
+  xcb_connection_t* connection;
+  xcb_window_t root;
+  uint8_t damageEvent;
+};
+
+Display ConnectWithDamageOrExit(const char* program) {
+  xcb_connection_t* c = ConnectOrExit(program);
+  const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+  if (!damage || !damage->present) {
+    std::fprintf(stderr, "%s: the display has no Damage extension\n", program);
+    std::exit(1);
+  }
+  std::free(xcb_damage_query_version_reply(
+      c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
+  return {c, root, damage->first_event};
+}
+
+pid_t Start(char* argv[]) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execv(argv[0], argv);
+    std::perror(argv[0]);
+    _exit(127);
+  }
+  return pid;
+}
+
+// The program's first top-level window, when it was mapped and when it was
+// first painted; window is none if the deadline passed first, and painted
+// unset if only the paint did not come.
+struct FirstFrame {
+  xcb_window_t window = XCB_WINDOW_NONE;
+  Clock::time_point mapped{}, painted{};
+};
+
+FirstFrame WaitForFirstPaint(const Display& d, Clock::time_point deadline) {
+  // Every top-level window is watched from its creation, before the program
+  // can draw into it; the one mapped first is the program's window.
+  std::vector<xcb_damage_damage_t> damages;
+  FirstFrame frame;
+  while (frame.painted == Clock::time_point{}) {
+    xcb_generic_event_t* event = NextEvent(d.connection, deadline);
+    if (!event)
+      break;
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CREATE_NOTIFY) {
+      const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
+      if (create->parent == d.root && !create->override_redirect) {
+        damages.push_back(xcb_generate_id(d.connection));
+        xcb_damage_create(d.connection, damages.back(), create->window,
+                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(d.connection);
+      }
+    } else if (type == XCB_MAP_NOTIFY && frame.window == XCB_WINDOW_NONE) {
+      const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+      if (map->event == d.root && !map->override_redirect) {
+        frame.window = map->window;
+        frame.mapped = Clock::now();
+      }
+    } else if (type == d.damageEvent + XCB_DAMAGE_NOTIFY && frame.window != XCB_WINDOW_NONE) {
+      const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+      if (notify->drawable == frame.window)
+        frame.painted = Clock::now();
+    }
+    std::free(event);
+  }
+  for (xcb_damage_damage_t damage : damages)
+    xcb_damage_destroy(d.connection, damage);
+  xcb_flush(d.connection);
+  return frame;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -93,74 +171,27 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s <program> [argument...]\n", argv[0]);
     return 2;
   }
-  xcb_connection_t* c = ConnectOrExit(argv[0]);
-  const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
-  if (!damage || !damage->present) {
-    std::fprintf(stderr, "%s: the display has no Damage extension\n", argv[0]);
+  const Display display = ConnectWithDamageOrExit(argv[0]);
+  const auto start = Clock::now();
+  const pid_t pid = Start(argv + 1);
+  const FirstFrame frame = WaitForFirstPaint(display, start + std::chrono::seconds(20));
+  if (frame.painted == Clock::time_point{}) {
+    std::fprintf(stderr, "%s: no %s from %s\n", argv[0],
+                 frame.window == XCB_WINDOW_NONE ? "window" : "paint", argv[1]);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
     return 1;
   }
-  std::free(xcb_damage_query_version_reply(
-      c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
-
-  const auto start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execv(argv[1], argv + 1);
-    std::perror(argv[1]);
-    _exit(127);
-  }
-  const auto deadline = start + std::chrono::seconds(20);
-  // Every top-level window is watched from its creation, before the program
-  // can draw into it; the one mapped first is the program's window.
-  std::vector<xcb_damage_damage_t> damages;
-  xcb_window_t window = XCB_WINDOW_NONE;
-  Clock::time_point mapped{}, painted{};
-  while (painted == Clock::time_point{}) {
-    xcb_generic_event_t* event = NextEvent(c, deadline);
-    if (!event) {
-      std::fprintf(stderr, "%s: no %s from %s\n", argv[0],
-                   window == XCB_WINDOW_NONE ? "window" : "paint", argv[1]);
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      return 1;
-    }
-    const uint8_t type = event->response_type & 0x7f;
-    if (type == XCB_CREATE_NOTIFY) {
-      const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
-      if (create->parent == root && !create->override_redirect) {
-        damages.push_back(xcb_generate_id(c));
-        xcb_damage_create(c, damages.back(), create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-        xcb_flush(c);
-      }
-    } else if (type == XCB_MAP_NOTIFY && window == XCB_WINDOW_NONE) {
-      const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-      if (map->event == root && !map->override_redirect) {
-        window = map->window;
-        mapped = Clock::now();
-      }
-    } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && window != XCB_WINDOW_NONE) {
-      const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-      if (notify->drawable == window)
-        painted = Clock::now();
-    }
-    std::free(event);
-  }
-  for (xcb_damage_damage_t d : damages)
-    xcb_damage_destroy(c, d);
-  xcb_flush(c);
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const long rss = ResidentKiB(pid);
-  const Ending ending = EndProgram(c, pid, window);
-  xcb_disconnect(c);
+  const Ending ending = EndProgram(display.connection, pid, frame.window);
+  xcb_disconnect(display.connection);
 
   const auto ms = [start](Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - start).count();
   };
-  std::printf("mapped_ms=%.2f painted_ms=%.2f rss_kib=%ld cpu_ms=%.1f exit=%d\n", ms(mapped),
-              ms(painted), rss, ending.cpuMs, ending.exitStatus);
+  std::printf("mapped_ms=%.2f painted_ms=%.2f rss_kib=%ld cpu_ms=%.1f exit=%d\n", ms(frame.mapped),
+              ms(frame.painted), rss, ending.cpuMs, ending.exitStatus);
   return 0;
 }

@@ -13,15 +13,17 @@
 #                               to LOG (default /dev/null), and waits up to 30 s
 #                               for its window "Form1" to be visible. Sets
 #                               window_pid and window_id; the program is ended
-#                               on exit, by its PID (a script that sets its own
-#                               EXIT trap calls end_window there). Fails if no
-#                               window came.
+#                               on exit, by its PID (scripts/at-exit.sh). Fails
+#                               if no window came.
 #   screenshot_window PNG       saves a PNG of the window.
 #   end_window                  ends the program, if it still runs.
+
+. "$(dirname "${BASH_SOURCE[0]}")/at-exit.sh"
 
 start_window() { # program [log]
   QT_QPA_PLATFORM=xcb "$1" >"${2:-/dev/null}" 2>&1 &
   window_pid=$!
+  at_exit end_window
   window_id=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
   if [ -z "$window_id" ]; then
     echo "$1: no window named Form1 within 30 s" >&2
@@ -40,7 +42,6 @@ end_window() {
   wait "$window_pid" 2>/dev/null || true
   window_pid=""
 }
-trap end_window EXIT
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail

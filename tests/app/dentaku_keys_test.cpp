@@ -11,8 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -25,67 +26,65 @@ struct DriverRun {
   std::string err;
 };
 
-using Arguments = std::vector<std::string>;
+// A file of the test's own, removed when it goes.
+class TempFile {
+public:
+  TempFile() {
+    char name[] = "/tmp/dentaku-keys-test-XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    path_ = name;
+  }
+  ~TempFile() { std::remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+  std::string Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
 
-// Everything a descriptor gives until its end.
-std::string ReadAll(int fd) {
-  std::string all;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-    all.append(buffer, static_cast<std::size_t>(n));
-  return all;
-}
+private:
+  std::string path_;
+};
 
-// Runs dentaku-keys with arguments under locale; its standard error goes to a
-// file, so neither pipe can fill while the other is read.
-DriverRun DentakuKeys(const Arguments& arguments, const char* locale = "C.UTF-8") {
-  std::vector<std::string> environment;
+// Runs dentaku-keys with arguments and input on its standard input, under locale.
+DriverRun DentakuKeys(const std::vector<std::string>& arguments, const char* locale = "C.UTF-8",
+                      const std::string& input = {}) {
+  TempFile in, out, err;
+  std::ofstream(in.Path(), std::ios::binary) << input;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, in.Path().c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, out.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&files, 2, err.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+  std::vector<std::string> environment = {std::string("LC_ALL=") + locale};
   for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 7) != "LC_ALL=")
+    if (!std::string_view(*e).starts_with("LC_ALL="))
       environment.emplace_back(*e);
-  environment.push_back(std::string("LC_ALL=") + locale);
-  std::vector<char*> envp, argv{const_cast<char*>(DENTAKU_KEYS)};
+  std::vector<char*> envp, argv = {const_cast<char*>(DENTAKU_KEYS)};
   for (std::string& e : environment)
     envp.push_back(e.data());
   envp.push_back(nullptr);
-  for (const std::string& a : arguments)
-    argv.push_back(const_cast<char*>(a.c_str()));
+  std::vector<std::string> args = arguments;
+  for (std::string& a : args)
+    argv.push_back(a.data());
   argv.push_back(nullptr);
-
-  int out[2];
-  EXPECT_EQ(pipe(out), 0);
-  FILE* err = std::tmpfile();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, DENTAKU_KEYS, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  EXPECT_EQ(spawned, 0) << "dentaku-keys did not start";
-  DriverRun run{-1, ReadAll(out[0]), {}};
-  close(out[0]);
+  const int spawned = posix_spawn(&pid, DENTAKU_KEYS, &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  EXPECT_EQ(spawned, 0) << "dentaku-keys could not be started";
   int status = 0;
-  if (spawned == 0 && waitpid(pid, &status, 0) == pid) {
-    EXPECT_TRUE(WIFEXITED(status)) << "dentaku-keys did not end normally";
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::rewind(err);
-  run.err = ReadAll(fileno(err));
-  std::fclose(err);
-  return run;
+  if (spawned == 0)
+    waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "dentaku-keys did not exit normally";
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.Read(), err.Read()};
 }
 
-Arguments Tokens(const std::string& spaceSeparated) {
-  Arguments tokens;
-  std::size_t at = 0;
-  while ((at = spaceSeparated.find_first_not_of(' ', at)) != std::string::npos) {
-    const std::size_t end = spaceSeparated.find(' ', at);
-    tokens.push_back(spaceSeparated.substr(at, end - at));
-    at = end;
-  }
+std::vector<std::string> Tokens(const std::string& spaceSeparated) {
+  std::vector<std::string> tokens;
+  std::istringstream in(spaceSeparated);
+  for (std::string token; in >> token;)
+    tokens.push_back(token);
   return tokens;
 }
 
@@ -104,7 +103,7 @@ bool IsInstalled(const char* locale) {
 
 struct DriverRow {
   const char* name;
-  Arguments arguments;
+  std::vector<std::string> arguments;
   std::string out;
   const char* locale = "C.UTF-8";
 };
@@ -185,6 +184,52 @@ TEST(DentakuKeysUnknownToken, IsNamedAndNothingIsPressed) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("'foo'"), std::string::npos) << run.err;
+}
+
+// --batch answers each line of its input as the same tokens given as arguments
+// answer them, each on a fresh calculator, each answer ended by an empty line.
+TEST(DentakuKeysBatch, AnswersEachLineAsItsArgumentsOnAFreshCalculator) {
+  const std::vector<std::string> lines = {"1 + 2 ＝", "", "6 ÷ 0 ＝ + ÷ = = = = = ×",
+                                          "text:1271,62 +", ". 5 + 1 ="};
+  for (const char* locale : {"C.UTF-8", CommaLocale}) {
+    if (!IsInstalled(locale))
+      continue;
+    std::string input, expected, traced;
+    for (const std::string& line : lines) {
+      input += line + "\n";
+      expected += DentakuKeys(Tokens(line), locale).out + "\n";
+      traced += DentakuKeys(Tokens("--trace " + line), locale).out + "\n";
+    }
+    const DriverRun run = DentakuKeys({"--batch"}, locale, input);
+    EXPECT_EQ(run.out, expected) << locale;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(DentakuKeys({"--batch", "--trace"}, locale, input).out, traced) << locale;
+  }
+  // Windows line ends are taken too; a line of spaces presses nothing.
+  EXPECT_EQ(DentakuKeys({"--batch"}, "C.UTF-8", "1 + 2 =\r\n  \n").out,
+            DentakuKeys(Tokens("1 + 2 =")).out + "\n" + DentakuKeys({}).out + "\n");
+}
+
+// A text token's escapes stand for what a line cannot hold; a backslash that
+// starts none is itself.
+TEST(DentakuKeysBatch, TextEscapes) {
+  const DriverRun run =
+      DentakuKeys({"--batch"}, "C.UTF-8",
+                  "text:\\s1\\s +\ntext:a\\tb\\\\c\\qd\\x41\\x4\ntext:\\xE3\\x81\\x82\n");
+  EXPECT_EQ(run.out, DentakuKeys({"text: 1 ", "+"}).out + "\n" +
+                         DentakuKeys({"text:a\tb\\c\\qdA\\x4"}).out + "\n" +
+                         DentakuKeys({"text:あ"}).out + "\n");
+}
+
+// An unknown token answers for its own line only; the run goes on and ends
+// with status 2. Tokens on the command line beside --batch are a usage error.
+TEST(DentakuKeysBatch, UnknownTokenAnswersItsLineAndTheRunGoesOn) {
+  const DriverRun run = DentakuKeys({"--batch"}, "C.UTF-8", "1 + foo 2\n2 + 3 =\n");
+  EXPECT_EQ(run.out, "unknown token: foo\n\n" + DentakuKeys(Tokens("2 + 3 =")).out + "\n");
+  EXPECT_EQ(run.exitCode, 2);
+  const DriverRun mixed = DentakuKeys({"--batch", "1"});
+  EXPECT_EQ(mixed.exitCode, 2);
+  EXPECT_EQ(mixed.out, "");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // close-window <window id>: asks a window to close as a window manager's close
 // box does, with a WM_DELETE_WINDOW message, on the display in DISPLAY.
-#include "tools/close_request.h"
+#include "support/close_request.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,8 @@
 #   finish                       ends the script: status 1 if a check failed
 #   start_background LOG CMD...  starts CMD in the background, its output to
 #                                LOG; it is ended on exit, by its PID
+#   at_exit CMD...               runs CMD on exit (scripts/at-exit.sh), before
+#                                what was registered earlier
 #   click CONTROL, press KEY...  clicks controls of the window (names below);
 #                                client_left and client_top say where the
 #                                window's client area starts in window_id (0 0
@@ -43,20 +45,16 @@ finish() {
   exit 0
 }
 
-background=()
 start_background() { # log command [argument...]
   local log=$1
   shift
   "$@" >"$log" 2>&1 &
-  background+=($!)
+  at_exit end_process $!
 }
-end_all() {
-  end_window
-  local p
-  for p in "${background[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${background[@]}"; do wait "$p" 2>/dev/null || true; done
+end_process() { # pid
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
-trap end_all EXIT
 
 # Where the window description puts each control: left top width height.
 declare -A at=(

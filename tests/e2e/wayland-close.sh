@@ -14,7 +14,7 @@ here=$(dirname "$0")
 . "$here/common.sh"
 
 runtime=$(mktemp -d)
-trap 'end_all; rm -rf "$runtime"' EXIT
+at_exit rm -rf "$runtime"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   chown nobody:nogroup "$runtime"
@@ -36,6 +36,7 @@ export WAYLAND_DISPLAY=wayland-1 SWAYSOCK=$ipc
 
 QT_QPA_PLATFORM=wayland timeout 90 "$program" >"$artefacts/wayland-close-dentaku.log" 2>&1 &
 window_pid=$!
+at_exit end_window
 has_window() { timeout 5 swaymsg -t get_tree 2>/dev/null | grep -q '"name": "Form1"'; }
 for _ in $(seq 100); do
   has_window && break

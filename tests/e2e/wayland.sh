@@ -18,7 +18,7 @@ here=$(dirname "$0")
 on_own_session_bus "$@"
 
 runtime=$(mktemp -d)
-trap 'end_all; rm -rf "$runtime"' EXIT
+at_exit rm -rf "$runtime"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=dentaku-test
 unset DISPLAY
@@ -34,6 +34,7 @@ start_accessibility_bus "$artefacts/wayland-bus.log"
 log=$artefacts/wayland-dentaku.log
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client timeout 90 "$program" >"$log" 2>&1 &
 window_pid=$!
+at_exit end_window
 # The last request REQUEST to an object OBJECT (a pattern) in the log, with its
 # arguments, once it is EXPECTED (any, without it) or after 20 s.
 request() { # object request [expected]

@@ -111,13 +111,8 @@ void BoxesTest::qtBoxConfiguration() {
   QCOMPARE(mb->windowModality(), Qt::ApplicationModal);
   QCOMPARE(mb->parentWidget(), &owner); // transient for the window it belongs to
 
-  // A fixed dialog frame: title, system menu and close box, nothing to minimise or maximise.
-  const Qt::WindowFlags flags = mb->windowFlags();
-  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-  QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
-  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                     Qt::WindowContextHelpButtonHint)));
+  // Its frame (fixed, a close box, nothing to minimise or maximise) is what a
+  // window manager makes of the box: tests/e2e/openbox.sh looks at it there.
 
   // Shown, the text is drawn as it is (no markup, no image, no link), and it
   // can be selected and copied.

@@ -7,6 +7,7 @@
 #include "platform/ui/qt/qt_box.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/tapplication.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -24,11 +25,11 @@
 namespace {
 
 // The code page 932 bytes of a UTF-8 text, in hexadecimal.
-QByteArray cp932Hex(const QString& text) {
+QByteArray Cp932Hex(const QString& text) {
   return QByteArray::fromStdString(Hex(AnsiString::fromUtf8(text.toStdString())));
 }
 
-QList<TButton*> keys(TForm1* form) {
+QList<TButton*> Keys(TForm1* form) {
   return {form->Button1,  form->Button2,  form->Button3,  form->Button4,  form->Button5,
           form->Button6,  form->Button7,  form->Button8,  form->Button9,  form->Button10,
           form->Button11, form->Button12, form->Button13, form->Button14, form->Button15,
@@ -46,20 +47,20 @@ class WindowTest : public QObject {
 
   // Shows the window and waits until it is the active window, as the loop's
   // start does.
-  void showActive() {
+  void ShowActive() {
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
   }
 
   // Every key's clicked signal, to tell whether a keystroke pressed any key.
-  std::vector<std::unique_ptr<QSignalSpy>> spyOnAllKeys() {
+  std::vector<std::unique_ptr<QSignalSpy>> SpyOnAllKeys() {
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (TButton* key : keys(form))
+    for (TButton* key : Keys(form))
       spies.push_back(std::make_unique<QSignalSpy>(key, &QAbstractButton::clicked));
     return spies;
   }
-  static qsizetype pressed(const std::vector<std::unique_ptr<QSignalSpy>>& spies) {
+  static qsizetype Pressed(const std::vector<std::unique_ptr<QSignalSpy>>& spies) {
     qsizetype n = 0;
     for (const auto& spy : spies)
       n += spy->count();
@@ -92,12 +93,12 @@ private slots:
 
     const QFont font = form->font();
     QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
-    QCOMPARE(cp932Hex(font.family()), QByteArray("82 6C 82 72 20 82 6F 83 53 83 56 83 62 83 4E"));
+    QCOMPARE(Cp932Hex(font.family()), QByteArray("82 6C 82 72 20 82 6F 83 53 83 56 83 62 83 4E"));
     QCOMPARE(font.pixelSize(), 12);
     QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
     // No control sets a font or colour of its own: all 18 draw in the window's.
     QList<QWidget*> controls{form->Edit1};
-    for (TButton* key : keys(form))
+    for (TButton* key : Keys(form))
       controls << key;
     for (QWidget* control : controls) {
       QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
@@ -141,7 +142,7 @@ private slots:
   // The limit of 32 767 characters holds for typing and pasting; the text a key
   // writes is never cut, and the user can shorten such a text but not lengthen it.
   void displayLimitIsTheUsersOnly() {
-    showActive();
+    ShowActive();
     TEdit* edit = form->Edit1;
     const QString full(TEdit::UserTextLimit, QChar('1'));
     edit->setText(full);
@@ -174,7 +175,7 @@ private slots:
   // A box belongs to the window: transient for it, and when it closes, the
   // focus is back where it was.
   void boxIsTransientAndGivesTheFocusBack() {
-    showActive();
+    ShowActive();
     form->Button7->setFocus();
     if (Application->MainForm() == form)
       QCOMPARE(BoxOwner(), form);
@@ -223,7 +224,7 @@ private slots:
     QFETCH(QByteArray, handler);
     auto* button = form->findChild<TButton*>(name);
     QVERIFY(button);
-    QCOMPARE(cp932Hex(button->text()), caption);
+    QCOMPARE(Cp932Hex(button->text()), caption);
     QCOMPARE(button->geometry(), geometry);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -249,7 +250,7 @@ private slots:
   // At start the display has the focus with its "0" selected, so typing
   // replaces it.
   void startsWithTheDisplaySelected() {
-    showActive();
+    ShowActive();
     QCOMPARE(QApplication::focusWidget(), form->Edit1);
     QCOMPARE(form->Edit1->selectedText(), QString("0"));
     QTest::keyClicks(form->Edit1, "12");
@@ -258,9 +259,9 @@ private slots:
   }
 
   void tabWalksTheTabOrderAndWraps() {
-    showActive();
+    ShowActive();
     QList<QWidget*> order{form->Edit1};
-    for (TButton* key : keys(form))
+    for (TButton* key : Keys(form))
       order << key;
     for (int i = 1; i <= order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -275,7 +276,7 @@ private slots:
   // Tab, Shift+Tab and the arrow keys select the display's whole text when
   // they bring the focus to it; a click puts the cursor there, selecting nothing.
   void focusingTheDisplay() {
-    showActive();
+    ShowActive();
     form->Edit1->setText("123456");
     form->Button1->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form->Button1, Qt::Key_Up);
@@ -297,7 +298,7 @@ private slots:
   // The window coming back to the front gives the display back its focus
   // without selecting anything new.
   void reactivationKeepsTheSelection() {
-    showActive();
+    ShowActive();
     form->Edit1->setCursorPosition(1);
     QWidget other;
     other.show();
@@ -310,7 +311,7 @@ private slots:
   }
 
   void arrowKeysMoveBetweenKeys() {
-    showActive();
+    ShowActive();
     form->Button1->setFocus(Qt::MouseFocusReason);
     const struct {
       Qt::Key key;
@@ -345,12 +346,12 @@ private slots:
   void spaceAndEnterPressTheFocusedKey() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    showActive();
+    ShowActive();
     form->Button7->setFocus(Qt::TabFocusReason);
-    const auto spies = spyOnAllKeys();
+    const auto spies = SpyOnAllKeys();
     QTest::keyClick(form->Button7, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spies[6]->count(), 1);
-    QCOMPARE(pressed(spies), 1);
+    QCOMPARE(Pressed(spies), 1);
     // Bound by name: the key's handler ran, exactly as for a click.
     QCOMPARE(form->Edit1->Text(), AnsiString("7"));
   }
@@ -369,14 +370,14 @@ private slots:
   void keysThatPressNothing() {
     QFETCH(bool, onTheDisplay);
     QFETCH(int, key);
-    showActive();
+    ShowActive();
     QWidget* target = onTheDisplay ? static_cast<QWidget*>(form->Edit1) : form->Button7;
     target->setFocus(Qt::TabFocusReason);
     form->Edit1->setText("12");
-    const auto spies = spyOnAllKeys();
+    const auto spies = SpyOnAllKeys();
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
-    QCOMPARE(pressed(spies), 0);
+    QCOMPARE(Pressed(spies), 0);
     QCOMPARE(form->Edit1->Text(), AnsiString("12"));
     QVERIFY(form->isVisible());
     QCOMPARE(QApplication::focusWidget(), target);
@@ -386,7 +387,7 @@ private slots:
   // window's own scroll bars, which reach exactly the far edges of the keys,
   // and scrolling moves the controls together; Tab scrolls a key into view.
   void resizingMovesNothing() {
-    showActive();
+    ShowActive();
     const auto bars = [this] {
       return std::pair(form->ScrollBar(Qt::Horizontal) != nullptr,
                        form->ScrollBar(Qt::Vertical) != nullptr);
@@ -430,7 +431,7 @@ private slots:
   // the display and the 17 keys, no layer between, each with a name a
   // Japanese voice speaks and an English description.
   void accessibleTree() {
-    showActive();
+    ShowActive();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Form1"));
@@ -474,7 +475,7 @@ private slots:
   // Where the platform draws a frame, the window's outer size is the
   // described one and the client area is what remains.
   void outerSizeIncludesTheFrame() {
-    showActive();
+    ShowActive();
     const QMargins frame = form->windowHandle()->frameMargins();
     QVERIFY(!frame.isNull()); // the offscreen platform draws a thin frame
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(447, 128));
@@ -484,5 +485,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(WindowTest)
+DENTAKU_TEST_MAIN(WindowTest)
 #include "window_test.moc"
