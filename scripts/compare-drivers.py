@@ -1,0 +1,394 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Two dentaku-keys drivers, the same key sequences, the same bytes.
+
+    compare-drivers.py --reference 'build/src/dentaku-keys' \\
+                       --other 'qemu-aarch64 build-arm64/src/dentaku-keys'
+
+Each driver is a command prefix (split as a shell would, without a shell). The
+sequences are a fixed table of edge cases (chains, overflow, 0 / 0, the warning
+ladder up to the give-up box, texts with the characters code page 932 tables
+disagree on, invalid UTF-8, decimal commas, long texts, unknown tokens) and
+--random sequences drawn from --seed, weighted like a user's presses with
+random display texts in between. Both drivers get all of them through
+standard input in one run each (dentaku-keys --batch), so a slow driver (an
+emulator, Wine, a browser's engine) starts once. Their outputs must be the same
+bytes, and so must their exit statuses; the first differing sequences are
+shown with both answers. Exit status 0 when they agree, 1 when they differ, 2
+when a driver fails or the time limit (--time-limit seconds, for everything)
+runs out.
+
+A driver without --batch is run once per sequence instead, for the table and
+--fallback-random random sequences only (it says so): that costs a start per
+sequence.
+
+Standard library only; run it with Debian's /usr/bin/python3.
+"""
+
+import argparse
+import difflib
+import os
+import random
+import shlex
+import subprocess
+import sys
+import time
+
+# Keys, as the driver names them, and how often a user presses each.
+DIGITS = [str(d) for d in range(10)]
+KEY_WEIGHTS = (
+    [(d, 6) for d in DIGITS]
+    + [(".", 3), ("+", 3), ("-", 3), ("×", 2), ("*", 1), ("÷", 2), ("/", 1)]
+    + [("＝", 3), ("=", 2), ("AC", 1)]
+)
+KEYS = [k for k, _ in KEY_WEIGHTS]
+WEIGHTS = [w for _, w in KEY_WEIGHTS]
+
+# Characters the code page 932 tables of the systems map differently or not
+# at all (wave dash, minus signs, double bars, dashes, cent and pound, not),
+# NEC and IBM extensions, the user-defined area, half-width katakana, and
+# characters code page 932 lacks.
+CP932_EDGES = (
+    "～〜－−∥‖―—￠¢￡£￢¬①⑳Ⅰⅹ㈱№℡∵纊褜鍈銈"
+    "\ue000\ue757ｱｲｳﾟ･¥\\€é😀ＡＺａｚ０９・ー〒"
+)
+JAPANESE = "電卓零一二三四五六七八九十百千万円あいうアイウ漢字。、「」"
+NUMBER_CHARS = "0123456789.,eE+- "
+
+
+def ladder(times):
+    """Divisions by zero in a row: the warnings, up to the give-up box."""
+    return " ".join(["6 ÷ 0 ＝"] * times)
+
+
+def spaced(number):
+    """A number typed key by key."""
+    return " ".join(number)
+
+
+def edge_cases():
+    """The fixed table: every sequence as a list of tokens (texts as bytes)."""
+    rows = [
+        "2 + 3 ＝",
+        "1 . 5 × 2 =",
+        "6 ÷ 0 ＝",
+        "0 ÷ 0 =",
+        "0 ÷ 0 = 1 + 1 =",
+        "1 ÷ 3 × 3 =",
+        "1 ÷ 3 = = = =",
+        "2 × = = = = = = = = = = =",
+        "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 9 9 9 9"
+        " = * = * = * = * = * = * = * =",
+        "0 0 0 0 0 AC AC AC AC AC AC",
+        ". . . 5 . 5 + . =",
+        "- 5 =",
+        "5 - 5 - 5 = × 0 =",
+        "1 + 2 + 3 + 4 + 5 =",
+        "1 + AC 2 =",
+        "7 = = + = 3",
+        # Hard cases of the x87 unit's accumulation and reading.
+        "2 6 1 . 1 7 3 × 8 1 4 . 0 3 8 +",
+        "2 6 1 . 1 7 3 × 8 1 4 . 0 3 8 + =",
+        "0 . 1 + 0 . 2 =",
+        "0 . 1 × 3 =",
+        spaced("0.1234567890123456789") + " + 1 =",
+        spaced("12345678901234567890") + " =",
+        spaced("99999999999999999999999999") + " + 1 =",
+        "1 . 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 - 1 =",
+    ]
+    # The warning ladder, one rung more each time, and what follows the box.
+    rows += [ladder(n) for n in range(1, 13)]
+    rows += [ladder(12) + " 1 + 1 =", ladder(6) + " AC 6 ÷ 0 ＝", "0 ÷ 0 = 0 ÷ 0 = 0 ÷ 0 ="]
+    sequences = [row.split(" ") for row in rows]
+
+    texts = [
+        "16.6e26", "1.6e27", "261.173", "4.9e-324", "2.4703282292062327e-324",
+        "1e-320", "2.2250738585072011e-308", "1.7976931348623157e308",
+        "1.7976931348623159e308", "1e308", "1e309", "1e4932", "1e-4950", "-0", "0e0",
+        "1,5", "0,1", "1.5", "1.000,5", "1,000.5", ",5", "5,", "1,,5", "1.5.5",
+        " 12", "12 ", "+5", "--5", "1e", "1e+", "e5", ".5", "5.", ".", "-", "",
+        "nan", "NaN", "inf", "-inf", "Infinity", "0x10", "1_000", "١٢٣",
+        "１２３", "１．５", "１，５", "ｱｲｳ", "€", "〒", "\t5", "5\n", "a\nb",
+        "\\", "\\x41", "%s%n", "<b>1</b>", "\u202e12", "\u200b1", "1\u00a02",
+    ]
+    texts += list(CP932_EDGES) + [CP932_EDGES, JAPANESE]
+    text_bytes = [t.encode("utf-8") for t in texts]
+    text_bytes += [
+        b"\xff", b"\x80", b"\xe3\x81", b"1\xc0\xaf", b"\xed\xa0\x80", b"\x81\x40",
+        b"\x1b[31m5", b"\x7f", b"\r", b"5\r\n",
+        b"9" * 309, b"9" * 32767, b"1" + b"0" * 400 + b"e-400",
+        b"0." + b"0" * 330 + b"1", ("漢" * 3000).encode("utf-8"),
+        ("～" * 500 + "①" * 500).encode("utf-8"),
+    ]
+    for text in text_bytes:
+        sequences.append([b"text:" + text])
+        sequences.append([b"text:" + text, "+", "1", "="])
+        sequences.append(["2", "×", b"text:" + text, "="])
+    sequences += [
+        [b"text:16.6e26", "+", "0", "="],
+        [b"text:1,5", "+", "1", "="],
+        [b"text:0,1", "+", b"text:0,2", "="],
+        [b"text:1.7976931348623157e308", "×", "2", "="],
+        [b"text:1.7976931348623157e308", "+", b"text:1.7976931348623157e308", "="],
+        [b"text:4.9e-324", "÷", "2", "="],
+        [b"text:1e-320", "×", b"text:1e-10", "="],
+        [b"text:-0", "×", "1", "="],
+        ["1", "+", b"text:", "="],
+        ["6", "÷", b"text:0", "＝"],
+        ["5", "+", "bogus"],
+        ["1", "+", "2", "=", "Text:5"],
+        ["１"],
+        ["=="],
+    ]
+    return sequences
+
+
+def random_text(rng):
+    """A display text: mostly numbers as users write them, sometimes noise."""
+    kind = rng.random()
+    if kind < 0.35:
+        number = str(rng.choice([rng.randint(0, 10**rng.randint(1, 20)), rng.random()]))
+        if rng.random() < 0.3:
+            number = "%.*e" % (rng.randint(0, 20), rng.uniform(-1e6, 1e6) * 10 ** rng.randint(-30, 30))
+        if rng.random() < 0.15:
+            number = number.replace(".", ",")
+        if rng.random() < 0.1:
+            number = "-" + number
+        return number.encode("utf-8")
+    if kind < 0.45:
+        exponent = rng.choice([308, 309, -307, -308, -320, -323, -324, -325, 4931, 4932, -4950])
+        return ("%d.%de%d" % (rng.randint(1, 9), rng.randint(0, 10**16), exponent)).encode("utf-8")
+    if kind < 0.65:
+        return "".join(rng.choice(NUMBER_CHARS) for _ in range(rng.randint(0, 30))).encode("utf-8")
+    if kind < 0.8:
+        alphabet = CP932_EDGES + JAPANESE + "0123456789.,"
+        return "".join(rng.choice(alphabet) for _ in range(rng.randint(1, 12))).encode("utf-8")
+    if kind < 0.9:
+        return bytes(rng.randint(1, 255) for _ in range(rng.randint(1, 16)))
+    return rng.choice(["9", "1", "0", "5"]).encode("utf-8") * rng.randint(15, 400)
+
+
+def random_sequence(rng):
+    """A run of presses, as a user makes them, with a text now and then."""
+    tokens = []
+    for _ in range(rng.randint(1, 40)):
+        if rng.random() < 0.08:
+            tokens.append(b"text:" + random_text(rng))
+        elif rng.random() < 0.02:
+            tokens += ["÷", "0", "＝"]
+        else:
+            tokens.append(rng.choices(KEYS, WEIGHTS)[0])
+    return tokens
+
+
+def token_bytes(token):
+    return token if isinstance(token, bytes) else token.encode("utf-8")
+
+
+def escape_text(data):
+    """A text token's bytes on a batch line: what would break the line escaped."""
+    out = bytearray()
+    named = {0x20: b"\\s", 0x09: b"\\t", 0x0A: b"\\n", 0x5C: b"\\\\"}
+    valid = data.decode("utf-8", "surrogateescape")
+    for ch in valid:
+        code = ord(ch)
+        if 0xDC80 <= code <= 0xDCFF:  # a byte that is not UTF-8
+            out += b"\\x%02x" % (code - 0xDC00)
+        elif code in named:
+            out += named[code]
+        elif code < 0x20 or code == 0x7F:
+            out += b"\\x%02x" % code
+        else:
+            out += ch.encode("utf-8")
+    return bytes(out)
+
+
+def batch_line(tokens):
+    parts = []
+    for token in tokens:
+        data = token_bytes(token)
+        if data.startswith(b"text:"):
+            data = b"text:" + escape_text(data[5:])
+        parts.append(data)
+    return b" ".join(parts) + b"\n"
+
+
+def readable(tokens):
+    """A sequence for a person: texts quoted, long ones shortened."""
+    words = []
+    for token in tokens:
+        data = token_bytes(token)
+        if data.startswith(b"text:"):
+            text = data[5:]
+            shown = repr(text.decode("utf-8", "backslashreplace"))
+            if len(text) > 60:
+                shown = "%s...(%d bytes)" % (repr(text[:40].decode("utf-8", "backslashreplace")), len(text))
+            words.append("text:" + shown)
+        else:
+            words.append(data.decode("utf-8", "backslashreplace"))
+    return " ".join(words)
+
+
+# A batch run's exit statuses that are answers rather than failures: 0, and 2
+# when a line named an unknown token (the table has such lines on purpose).
+EXPECTED_STATUSES = (0, 2)
+
+
+class OutOfTime(Exception):
+    pass
+
+
+class Runner:
+    def __init__(self, prefix, environment, deadline, trace):
+        self.prefix = prefix
+        self.environment = environment
+        self.deadline = deadline
+        self.trace = ["--trace"] if trace else []
+        self.seconds = 0.0
+
+    def run(self, arguments, stdin=b""):
+        left = self.deadline - time.monotonic()
+        if left <= 0:
+            raise OutOfTime()
+        started = time.monotonic()
+        try:
+            done = subprocess.run(self.prefix + arguments, input=stdin, capture_output=True,
+                                  env=self.environment, timeout=left)
+        except subprocess.TimeoutExpired:
+            raise OutOfTime() from None
+        self.seconds += time.monotonic() - started
+        return done
+
+    def has_batch(self):
+        probe = self.run(["--batch"], "2 + 3 ＝\n".encode("utf-8"))
+        return probe.returncode == 0 and probe.stdout.startswith(b"display: 5\n") and probe.stdout.endswith(b"\n\n")
+
+    def batch(self, lines):
+        return self.run(["--batch"] + self.trace, b"".join(lines))
+
+    def one(self, tokens):
+        return self.run(self.trace + [token_bytes(t) for t in tokens])
+
+
+def split_answers(output):
+    """The answers of a batch run, each ended by an empty line. A display text
+    may hold empty lines of its own, so an answer ends only after its registers
+    line or an unknown token's line: good enough to point at a difference; the
+    verdict compares the whole output."""
+    answers, current = [], []
+    lines = output.split(b"\n")
+    for i, line in enumerate(lines[:-1]):
+        current.append(line)
+        if line == b"" and len(current) > 1 and (
+            current[-2].startswith(b"registers: ") or current[-2].startswith(b"unknown token: ")
+        ):
+            answers.append(b"\n".join(current) + b"\n")
+            current = []
+    if current or lines[-1]:
+        answers.append(b"\n".join(current + [lines[-1]]))
+    return answers
+
+
+def show_difference(label, tokens, expected, actual, names):
+    print("differs: %s: %s" % (label, readable(tokens)))
+    diff = difflib.unified_diff(
+        expected.decode("utf-8", "backslashreplace").splitlines(),
+        actual.decode("utf-8", "backslashreplace").splitlines(),
+        names[0], names[1], lineterm="", n=2)
+    for line in diff:
+        print("    " + (line if len(line) < 300 else line[:300] + "..."))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--reference", required=True, help="the reference driver's command prefix")
+    parser.add_argument("--other", required=True, help="the driver compared with it")
+    parser.add_argument("--seed", type=int, default=17)
+    parser.add_argument("--random", type=int, default=10000, help="random sequences (default 10000)")
+    parser.add_argument("--fallback-random", type=int, default=100,
+                        help="random sequences when a driver has no --batch (default 100)")
+    parser.add_argument("--time-limit", type=float, default=600, help="seconds for everything")
+    parser.add_argument("--locale", default="C.UTF-8", help="LC_ALL for both drivers")
+    parser.add_argument("--trace", action="store_true", help="a display line after every token")
+    parser.add_argument("--show", type=int, default=5, help="differing sequences shown")
+    parser.add_argument("--save", metavar="FILE", help="write the batch input to FILE")
+    options = parser.parse_args()
+
+    environment = dict(os.environ, LC_ALL=options.locale)
+    deadline = time.monotonic() + options.time_limit
+    names = ["reference", "other"]
+    runners = [Runner(shlex.split(command), environment, deadline, options.trace)
+               for command in (options.reference, options.other)]
+
+    rng = random.Random(options.seed)
+    table = edge_cases()
+    try:
+        batch = all(r.has_batch() for r in runners)
+        count = options.random if batch else min(options.random, options.fallback_random)
+        sequences = table + [random_sequence(rng) for _ in range(count)]
+        labels = ["case %d" % (i + 1) for i in range(len(table))]
+        labels += ["random %d (seed %d)" % (i + 1, options.seed) for i in range(count)]
+        lines = [batch_line(s) for s in sequences]
+        if options.save:
+            with open(options.save, "wb") as f:
+                f.writelines(lines)
+        print("compare-drivers: %d sequences (%d edge cases, %d random from seed %d), LC_ALL=%s, %s"
+              % (len(sequences), len(table), count, options.seed, options.locale,
+                 "one --batch run per driver" if batch else
+                 "NO --batch: one run per sequence, %d random only" % count))
+        sys.stdout.flush()
+
+        if batch:
+            results = [r.batch(lines) for r in runners]
+            for name, command, result in zip(names, (options.reference, options.other), results):
+                if result.returncode not in EXPECTED_STATUSES:
+                    print("compare-drivers: the %s driver (%s) exited with %d:\n%s" % (
+                        name, command, result.returncode,
+                        result.stderr.decode("utf-8", "backslashreplace")[-2000:]))
+            same = results[0].stdout == results[1].stdout and results[0].returncode == results[1].returncode
+            differing = []
+            if not same:
+                answers = [split_answers(r.stdout) for r in results]
+                for i, tokens in enumerate(sequences):
+                    if len(differing) >= options.show:
+                        break
+                    got = [a[i] if i < len(a) else b"(no answer)\n" for a in answers]
+                    if got[0] != got[1]:
+                        # Again on its own, so the answer shown is the sequence's alone.
+                        alone = [r.batch([lines[i]]).stdout for r in runners]
+                        differing.append((labels[i], tokens, alone[0], alone[1]))
+                if not differing:
+                    print("compare-drivers: the outputs differ (%d and %d bytes), in no one answer"
+                          % (len(results[0].stdout), len(results[1].stdout)))
+            bad = 2 if any(r.returncode not in EXPECTED_STATUSES for r in results) else 0
+        else:
+            differing = []
+            bad = 0
+            for label, tokens in zip(labels, sequences):
+                got = [r.one(tokens) for r in runners]
+                answer = [b"%s[exit %d]\n" % (g.stdout, g.returncode) for g in got]
+                if answer[0] != answer[1]:
+                    differing.append((label, tokens, answer[0], answer[1]))
+            same = not differing
+    except OutOfTime:
+        print("compare-drivers: out of time after %.0f s (--time-limit)" % options.time_limit)
+        return 2
+    except OSError as error:
+        print("compare-drivers: cannot run a driver: %s" % error)
+        return 2
+
+    for label, tokens, expected, actual in differing[: options.show]:
+        show_difference(label, tokens, expected, actual, names)
+    reference, other = (r.seconds for r in runners)
+    print("compare-drivers: %s; reference %.2f s, other %.2f s (%.1fx)" % (
+        "same bytes" if same else "DIFFERENT", reference, other, other / reference if reference else 0))
+    if not same:
+        if options.save:
+            print("compare-drivers: the input is in %s" % options.save)
+        return 1
+    return bad
+
+
+if __name__ == "__main__":
+    sys.exit(main())
