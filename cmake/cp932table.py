@@ -24,6 +24,7 @@ FAILED = ctypes.c_size_t(-1).value
 
 NONE = 0xFFFF  # a byte or pair that is not valid code page 932
 LEAD = 0xFFFE  # a byte that starts a two-byte character
+NOT_HELD = 0xFFFF  # written as "?", although a code reads as it
 
 
 class Converter:
@@ -140,6 +141,19 @@ def main():
     lead_row = [0] * 256
     for i, b in enumerate(leads):
         lead_row[b] = i + 1
+    # The way back, where it is not the way there reversed (each character
+    # written as the first code, in byte order, that reads as it).
+    first = {}
+    for b in range(256):
+        if single[b] not in (NONE, LEAD):
+            first.setdefault(single[b], b)
+    for b in leads:
+        for t in range(256):
+            if pairs[b][t] != NONE:
+                first.setdefault(pairs[b][t], (b << 8) | t)
+    written = dict(encode)
+    exceptions = sorted([(u, c) for u, c in encode if first.get(u) != c] +
+                        [(u, NOT_HELD) for u in first if u not in written])
     pair_rows_text = "\n".join(f"    {{ // {b:02X}\n{rows(pairs[b], indent='        ')}\n    }},"
                                for b in leads)
     text = f"""// SPDX-License-Identifier: MIT
@@ -163,11 +177,11 @@ const char16_t kPair[{len(leads)}][256] = {{
 
 const std::size_t kLeadCount = {len(leads)};
 
-const Code kFromUnicode[{len(encode)}] = {{
-{pair_rows(encode)}
+const Code kWriteExceptions[{len(exceptions)}] = {{
+{pair_rows(exceptions)}
 }};
 
-const std::size_t kFromUnicodeCount = {len(encode)};
+const std::size_t kWriteExceptionCount = {len(exceptions)};
 
 const WrittenAsNothing kWrittenAsNothing[{max(len(nothing), 1)}] = {{
 {chr(10).join(f"    {{0x{a:05X}, 0x{b:05X}}}," for a, b in nothing) or "    {1, 0},"}

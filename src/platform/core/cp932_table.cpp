@@ -4,6 +4,7 @@
 #include "platform/core/utf8.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace cp932 {
 
@@ -65,11 +66,27 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-const Code* Find(char32_t c) {
-  const Code* end = kFromUnicode + kFromUnicodeCount;
-  const Code* at = std::lower_bound(kFromUnicode, end, c,
-                                    [](const Code& code, char32_t u) { return code.unicode < u; });
-  return at != end && at->unicode == c ? at : nullptr;
+// The code of each character of the first plane, kNotHeld where there is
+// none: made from the tables on first use (far smaller to carry than to make).
+const std::uint16_t* CodeOfCharacter() {
+  static const std::uint16_t* const codes = [] {
+    static std::uint16_t table[0x10000];
+    std::fill(std::begin(table), std::end(table), kNotHeld);
+    const auto take = [](char16_t c, std::uint16_t code) {
+      if (c != kNone && c != kLead && table[c] == kNotHeld)
+        table[c] = code;
+    };
+    for (unsigned b = 0; b < 256; ++b) {
+      take(kByte[b], static_cast<std::uint16_t>(b));
+      if (kByte[b] == kLead)
+        for (unsigned t = 0; t < 256; ++t)
+          take(kPair[kLeadRow[b] - 1][t], static_cast<std::uint16_t>(b << 8 | t));
+    }
+    for (std::size_t i = 0; i < kWriteExceptionCount; ++i)
+      table[kWriteExceptions[i].unicode] = kWriteExceptions[i].bytes;
+    return table;
+  }();
+  return codes;
 }
 
 bool IsWrittenAsNothing(char32_t c) {
@@ -93,16 +110,16 @@ std::string FromUtf8(std::string_view utf8) {
       continue;
     }
     i += scalar.length;
-    const Code* code = Find(scalar.value);
-    if (!code && IsWrittenAsNothing(scalar.value))
+    const std::uint16_t code = scalar.value < 0x10000 ? CodeOfCharacter()[scalar.value] : kNotHeld;
+    if (code == kNotHeld && IsWrittenAsNothing(scalar.value))
       continue;
-    if (!code) {
+    if (code == kNotHeld) {
       out += '?';
-    } else if (code->bytes < 0x100) {
-      out += static_cast<char>(code->bytes);
+    } else if (code < 0x100) {
+      out += static_cast<char>(code);
     } else {
-      out += static_cast<char>(code->bytes >> 8);
-      out += static_cast<char>(code->bytes & 0xFF);
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
     }
   }
   return out;

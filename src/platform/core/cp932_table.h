@@ -26,14 +26,17 @@ extern const unsigned char kLeadRow[256];
 extern const char16_t kPair[][256];
 extern const std::size_t kLeadCount;
 
-// The way back: each character code page 932 holds, in Unicode order, with its
-// code (below 0x100 one byte, else two, the lead byte first).
+// The way back is mostly the way there reversed: a character is written as
+// the first code, in byte order, that reads as it. kWriteExceptions lists,
+// in Unicode order, where glibc writes otherwise: another code (below 0x100
+// one byte, else two, the lead byte first), or kNotHeld where it writes "?".
+inline constexpr std::uint16_t kNotHeld = 0xFFFF;
 struct Code {
   char16_t unicode;
   std::uint16_t bytes;
 };
-extern const Code kFromUnicode[];
-extern const std::size_t kFromUnicodeCount;
+extern const Code kWriteExceptions[];
+extern const std::size_t kWriteExceptionCount;
 // The characters iconv passes over when writing, with no "?" and no error
 // (glibc's, for the tag characters U+E0000 to U+E007F): first to last.
 struct WrittenAsNothing {
