@@ -19,6 +19,7 @@ cmake --preset default -DDENTAKU_WERROR=ON
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
 scripts/test-windows.sh
+scripts/test-web.sh
 scripts/test-package.sh
 build=build
 
