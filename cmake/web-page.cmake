@@ -11,19 +11,26 @@ set(DENTAKU_WEB_LINK_OPTIONS
   -sWASM_ASYNC_COMPILATION=1
   -sMINIFY_HTML=0
   -sMALLOC=emmalloc
-  "SHELL:--shell-file ${DENTAKU_WEB_SHELL}")
+  -Os)
 
-# dentaku_web_page(TARGET NAME [options]): the page NAME.html in the build
-# tree's top directory.
-function(dentaku_web_page target name)
+# dentaku_web_page(TARGET NAME PRELOAD [options]): the page NAME.html in the
+# build tree's top directory; PRELOAD goes in its head.
+function(dentaku_web_page target name preload)
+  set(DENTAKU_WEB_PRELOAD "${preload}")
+  set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
+  configure_file(${DENTAKU_WEB_SHELL} ${shell} @ONLY)
   add_executable(${target} app/main.cpp app/icon.h app/web/icon.cpp)
   target_link_libraries(${target} PRIVATE dentaku_app_web)
-  target_link_options(${target} PRIVATE ${DENTAKU_WEB_LINK_OPTIONS} ${ARGN})
+  target_link_options(${target} PRIVATE ${DENTAKU_WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}"
+                      ${ARGN})
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${name} SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-    LINK_DEPENDS ${DENTAKU_WEB_SHELL})
+    LINK_DEPENDS ${shell})
 endfunction()
 
-dentaku_web_page(dentaku-page index)
-dentaku_web_page(dentaku-page-file dentaku -sSINGLE_FILE=1)
+# From a server the WebAssembly is fetched at once, beside the script that will
+# compile it; the one-file page has it inside.
+dentaku_web_page(dentaku-page index
+  "<link rel=\"preload\" href=\"index.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
+dentaku_web_page(dentaku-page-file dentaku "" -sSINGLE_FILE=1)

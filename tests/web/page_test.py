@@ -6,7 +6,8 @@
 
 Serves --page-dir on 127.0.0.1 (a port of its own) and drives index.html
 there, then dentaku.html from file://, through Debian's chromium and
-chromedriver with python3-selenium. It presses keys with the mouse, the
+chromedriver with python3-selenium (tests/web/browser.py: a fresh profile, no
+host but 127.0.0.1 reachable). It presses keys with the mouse, the
 keyboard and a touch screen, reads the display and the boxes, measures the
 controls against the window description (--ui), and keeps a screenshot in
 --page-dir (screenshot.png). With --keys, the display is also held to what the
@@ -18,19 +19,15 @@ Run it with Debian's /usr/bin/python3 (selenium is Debian's python3-selenium).
 """
 
 import argparse
-import functools
-import http.server
 import os
-import signal
 import subprocess
 import sys
-import threading
 import time
 import traceback
 import xml.etree.ElementTree as ET
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser as browser_module  # noqa: E402  (one Chromium, one server, the time limit)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -73,14 +70,6 @@ def Description(ui):
         }
     order = [t.text for t in root.find("tabstops")]
     return controls, order
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".js": "text/javascript"})
-
-    def log_message(self, *args):
-        pass
 
 
 class Page:
@@ -307,61 +296,48 @@ def main():
     options = parser.parse_args()
 
     controls, order = Description(options.ui)
-    # The whole run's time limit: the alarm ends it, and finally ends what it started.
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(TimeoutError("time limit")))
-    signal.alarm(options.time_limit)
-
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=options.page_dir))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
-
-    chrome = webdriver.ChromeOptions()
-    chrome.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--window-size=800,600",
-                     "--disable-gpu", "--no-first-run", "--disable-extensions",
-                     "--disable-background-networking", "--lang=ja"):
-        chrome.add_argument(argument)
-    chrome.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    service = Service("/usr/bin/chromedriver")
-    driver = None
     failures = 0
     try:
-        driver = webdriver.Chrome(service=service, options=chrome)
-        page = Page(driver)
-        page.open(url)
-        tests = [
-            ("page start", lambda: test_start(page, options)),
-            ("2 + 3 ＝", lambda: test_add(page, options)),
-            ("the controls' rectangles", lambda: test_rectangles(page, options, controls)),
-            ("6 ÷ 0 ＝ and the ladder", lambda: test_divide_by_zero_ladder(page, options)),
-            ("a typed non-number", lambda: test_typed_non_number(page, options)),
-            ("markup stays text", lambda: test_markup_is_text(page, options)),
-            ("Tab order, Enter and Space", lambda: test_tab_order_and_keys(page, options, order)),
-            ("no other host", lambda: test_no_other_host(page, options)),
-        ]
-        for name, test in tests:
-            failures += run(name, test)
-        page.reset()
-        page.press("1", "2", "3", "4", "5", "+")
-        page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
-        driver.save_screenshot(os.path.join(options.page_dir, "screenshot.png"))
-        failures += run("a phone's screen, by touch", lambda: test_phone(page, options, controls, url))
-        failures += run("dentaku.html from file://", lambda: test_file_page(page, options))
-        errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
-        failures += run("no error on the console", lambda: check(not errors, "the console: %r" % errors))
+        with browser_module.time_limit(options.time_limit):
+            b = browser_module.Browser(options.page_dir)
+            try:
+                failures = run_all(b, options, controls, order)
+            finally:
+                b.close()  # ends chromedriver and the browser, and the server
     except Exception:
         traceback.print_exc()
         return 2
-    finally:
-        signal.alarm(0)
-        if driver:
-            driver.quit()  # ends chromium and chromedriver
-        if service.process and service.process.poll() is None:
-            os.kill(service.process.pid, signal.SIGKILL)
-        server.shutdown()
     print("page_test: %s" % ("every check passed" if not failures else "%d failed" % failures))
     return 1 if failures else 0
+
+
+def run_all(b, options, controls, order):
+    driver = b.driver
+    url = b.url("index.html")
+    page = Page(driver)
+    page.open(url)
+    failures = 0
+    tests = [
+        ("page start", lambda: test_start(page, options)),
+        ("2 + 3 ＝", lambda: test_add(page, options)),
+        ("the controls' rectangles", lambda: test_rectangles(page, options, controls)),
+        ("6 ÷ 0 ＝ and the ladder", lambda: test_divide_by_zero_ladder(page, options)),
+        ("a typed non-number", lambda: test_typed_non_number(page, options)),
+        ("markup stays text", lambda: test_markup_is_text(page, options)),
+        ("Tab order, Enter and Space", lambda: test_tab_order_and_keys(page, options, order)),
+        ("no other host", lambda: test_no_other_host(page, options)),
+    ]
+    for name, test in tests:
+        failures += run(name, test)
+    page.reset()
+    page.press("1", "2", "3", "4", "5", "+")
+    page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
+    driver.save_screenshot(os.path.join(options.page_dir, "screenshot.png"))
+    failures += run("a phone's screen, by touch", lambda: test_phone(page, options, controls, url))
+    failures += run("dentaku.html from file://", lambda: test_file_page(page, options))
+    errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+    failures += run("no error on the console", lambda: check(not errors, "the console: %r" % errors))
+    return failures
 
 
 def run(name, test):
