@@ -204,6 +204,29 @@ def test_markup_is_text(page, options):
     page.keys(Keys.ENTER)
 
 
+def test_user_limit(page, options):
+    """The user types or pastes 32767 UTF-16 units at most; a longer text the
+    program sets is kept whole, and the user can shorten it but not lengthen it."""
+    page.reset()
+    page.press("1")  # digits now append to the display
+    edit = page.driver.find_element(By.ID, "Edit1")
+    edit.click()
+    edit.send_keys(Keys.END)
+    insert = lambda text: page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+    insert("1" * 40000)
+    check(len(page.display()) == 32767, "a paste left %d units" % len(page.display()))
+    insert("😀")
+    check(len(page.display()) == 32767, "a character went in past the limit")
+    page.press("0")
+    check(len(page.display()) == 32768, "the program's text was cut to %d" % len(page.display()))
+    edit.send_keys(Keys.END, "2")
+    check(len(page.display()) == 32768, "the user lengthened the program's text")
+    edit.send_keys(Keys.BACKSPACE, Keys.BACKSPACE, "3", "4")
+    check(len(page.display()) == 32767 and page.display().endswith("13"),
+          "after shortening it the limit is the user's again: %d" % len(page.display()))
+    page.press("AC")
+
+
 def test_tab_order_and_keys(page, options, order):
     page.reset()
     page.js("document.getElementById('Edit1').focus()")
@@ -324,6 +347,7 @@ def run_all(b, options, controls, order):
         ("6 ÷ 0 ＝ and the ladder", lambda: test_divide_by_zero_ladder(page, options)),
         ("a typed non-number", lambda: test_typed_non_number(page, options)),
         ("markup stays text", lambda: test_markup_is_text(page, options)),
+        ("the user's limit", lambda: test_user_limit(page, options)),
         ("Tab order, Enter and Space", lambda: test_tab_order_and_keys(page, options, order)),
         ("no other host", lambda: test_no_other_host(page, options)),
     ]
