@@ -9,8 +9,8 @@
 //
 // Exit status 0 when every press passed and memory grew by at most
 // --max-growth percent (default 5) between those two points; 1 otherwise.
-#include "testing/bytes.h"
 #include "harness/checked_calculator.h"
+#include "testing/bytes.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -214,8 +214,7 @@ int main(int argc, char** argv) {
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
       std::fprintf(stderr, "dentaku-soak: press %lld (\"%s\" on display %s, seed %lld): %s\n", n,
                    std::string(KeyTokens[key].token).c_str(),
-                   Hex(AnsiString::fromUtf8(before), 80).c_str(), seed,
-                   fault.c_str());
+                   Hex(AnsiString::fromUtf8(before), 80).c_str(), seed, fault.c_str());
       return 1;
     }
     for (const ShownBox& shown : calculator.Boxes())

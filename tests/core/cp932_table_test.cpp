@@ -3,9 +3,9 @@
 // the machine that made them: every one- and two-byte text read, every
 // Unicode scalar value written, and UTF-8 that iconv refuses, all give the
 // same bytes through the tables as through AnsiString's iconv conversions.
-#include "testing/bytes.h"
 #include "platform/core/ansistring.h"
 #include "platform/core/cp932_table.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 
