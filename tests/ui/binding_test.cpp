@@ -2,8 +2,8 @@
 // Binding by name: the form finds each handler the description names when it
 // is constructed, runs the creation handler after construction, and refuses a
 // description naming anything it does not have.
-#include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_box.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 #include "testform.h"

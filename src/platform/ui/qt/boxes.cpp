@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/qt/qt_box.h"
 
-#include "platform/ui/qt/tform.h"
 #include "platform/ui/tapplication.h"
+#include "platform/ui/qt/tform.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -8,6 +8,7 @@
 // default or cancel button.
 #pragma once
 
+
 #include <QPushButton>
 
 class TButton : public QPushButton {
