@@ -18,7 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -166,45 +168,91 @@ bool ParseCount(const char* text, long long& out) {
   return end && *end == '\0' && out > 0;
 }
 
-} // namespace
+constexpr long long WarmUp = 1000;
 
-int main(int argc, char** argv) {
+struct Options {
   long long presses = 1000000, seed = 20240101, maxGrowth = 5;
   bool verbose = false;
+};
+
+// The options, or none (the usage said) when they are not understood.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options o;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--verbose") == 0) {
-      verbose = true;
+      o.verbose = true;
       continue;
     }
     const bool hasValue = i + 1 < argc;
-    long long* target = std::strcmp(argv[i], "--presses") == 0      ? &presses
-                        : std::strcmp(argv[i], "--seed") == 0       ? &seed
-                        : std::strcmp(argv[i], "--max-growth") == 0 ? &maxGrowth
+    long long* target = std::strcmp(argv[i], "--presses") == 0      ? &o.presses
+                        : std::strcmp(argv[i], "--seed") == 0       ? &o.seed
+                        : std::strcmp(argv[i], "--max-growth") == 0 ? &o.maxGrowth
                                                                     : nullptr;
     if (!target || !hasValue || !ParseCount(argv[++i], *target)) {
       std::fprintf(stderr,
                    "usage: %s [--presses N] [--seed S] [--max-growth PERCENT] [--verbose]\n",
                    argv[0]);
-      return 2;
+      return std::nullopt;
     }
   }
-  const long long warmUp = 1000;
-  if (presses <= warmUp) {
-    std::fprintf(stderr, "dentaku-soak: --presses must be more than %lld\n", warmUp);
-    return 2;
+  if (o.presses <= WarmUp) {
+    std::fprintf(stderr, "dentaku-soak: --presses must be more than %lld\n", WarmUp);
+    return std::nullopt;
   }
+  return o;
+}
 
+// What a run counted, and the memory after the warm-up.
+struct Tally {
+  long texts = 0, errorBoxes = 0, messageBoxes = 0;
+  long warmRss = 0, warmHeap = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::clock_t startProcessor = std::clock();
+};
+
+// Writes the report; whether memory grew by no more than allowed.
+bool Report(const Options& o, const Tally& t) {
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - t.start).count();
+  const long endRss = ResidentKiB();
+  const double growth =
+      100.0 * static_cast<double>(endRss - t.warmRss) / static_cast<double>(t.warmRss);
+  std::printf("dentaku-soak: %lld presses (%ld display texts), %ld error boxes, %ld give-ups\n",
+              o.presses, t.texts, t.errorBoxes, t.messageBoxes);
+  const double processorSeconds =
+      static_cast<double>(std::clock() - t.startProcessor) / CLOCKS_PER_SEC;
+  std::printf("dentaku-soak: %.0f presses/s after the first %lld (%.0f per second of processor "
+              "time)\n",
+              static_cast<double>(o.presses - WarmUp) / seconds, WarmUp,
+              static_cast<double>(o.presses - WarmUp) / processorSeconds);
+  std::printf("dentaku-soak: resident %ld KiB after %lld presses, %ld KiB at the end (%+.2f%%)\n",
+              t.warmRss, WarmUp, endRss, growth);
+  std::printf("dentaku-soak: heap in use %ld KiB after %lld presses, %ld KiB at the end\n",
+              t.warmHeap, WarmUp, HeapInUseKiB());
+  if (growth > static_cast<double>(o.maxGrowth)) {
+    std::fprintf(stderr, "dentaku-soak: resident memory grew by more than %lld%%\n", o.maxGrowth);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options)
+    return 2;
+  const Options& o = *options;
   CheckedCalculator calculator("dentaku");
-  std::mt19937_64 random(static_cast<std::uint64_t>(seed));
+  std::mt19937_64 random(static_cast<std::uint64_t>(o.seed));
   TextSource texts(random);
-  long warmRss = 0, warmHeap = 0, texts_entered = 0, errorBoxes = 0, messageBoxes = 0;
-  auto start = std::chrono::steady_clock::now();
+  Tally tally;
 
   calculator.SetDisplay(TextSource::EveryCharacter());
-  for (long long n = 1; n <= presses; ++n) {
+  for (long long n = 1; n <= o.presses; ++n) {
     if (random() % 25 == 0) {
       texts.Enter(calculator);
-      ++texts_entered;
+      ++tally.texts;
     }
     // The display as the edit box holds it, before any conversion: cheap to
     // keep for a report that is seldom written.
@@ -214,37 +262,20 @@ int main(int argc, char** argv) {
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
       std::fprintf(stderr, "dentaku-soak: press %lld (\"%s\" on display %s, seed %lld): %s\n", n,
                    std::string(KeyTokens[key].token).c_str(),
-                   Hex(AnsiString::fromUtf8(before), 80).c_str(), seed, fault.c_str());
+                   Hex(AnsiString::fromUtf8(before), 80).c_str(), o.seed, fault.c_str());
       return 1;
     }
     for (const ShownBox& shown : calculator.Boxes())
-      ++(shown.box.kind == BoxKind::Error ? errorBoxes : messageBoxes);
-    if (n == warmUp) {
-      warmRss = ResidentKiB();
-      warmHeap = HeapInUseKiB();
-      start = std::chrono::steady_clock::now();
+      ++(shown.box.kind == BoxKind::Error ? tally.errorBoxes : tally.messageBoxes);
+    if (n == WarmUp) {
+      tally.warmRss = ResidentKiB();
+      tally.warmHeap = HeapInUseKiB();
+      tally.start = std::chrono::steady_clock::now();
+      tally.startProcessor = std::clock();
     }
-    if (verbose && n % 50000 == 0)
+    if (o.verbose && n % 50000 == 0)
       std::printf("dentaku-soak: %lld presses: resident %ld KiB, heap in use %ld KiB\n", n,
                   ResidentKiB(), HeapInUseKiB());
   }
-
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const long endRss = ResidentKiB();
-  const double growth =
-      100.0 * static_cast<double>(endRss - warmRss) / static_cast<double>(warmRss);
-  std::printf("dentaku-soak: %lld presses (%ld display texts), %ld error boxes, %ld give-ups\n",
-              presses, texts_entered, errorBoxes, messageBoxes);
-  std::printf("dentaku-soak: %.0f presses/s after the first %lld\n",
-              static_cast<double>(presses - warmUp) / seconds, warmUp);
-  std::printf("dentaku-soak: resident %ld KiB after %lld presses, %ld KiB at the end (%+.2f%%)\n",
-              warmRss, warmUp, endRss, growth);
-  std::printf("dentaku-soak: heap in use %ld KiB after %lld presses, %ld KiB at the end\n",
-              warmHeap, warmUp, HeapInUseKiB());
-  if (growth > static_cast<double>(maxGrowth)) {
-    std::fprintf(stderr, "dentaku-soak: resident memory grew by more than %lld%%\n", maxGrowth);
-    return 1;
-  }
-  return 0;
+  return Report(o, tally) ? 0 : 1;
 }

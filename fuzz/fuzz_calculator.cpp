@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto key = op < 0xF0 ? static_cast<CalculatorKey>(op % KeyCount) : KeyClear;
       // The display as the edit box holds it, before any conversion: cheap to
       // keep for a report that is seldom written.
-      const std::string& before = c.Form().Edit1->Utf8();
+      const std::string before = c.Form().Edit1->Utf8();
       budget -= std::min<long>(budget, static_cast<long>(before.size()));
       c.Press(key);
       trail += " " + std::string(KeyTokens[key].token);

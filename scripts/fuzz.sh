@@ -16,7 +16,6 @@ targets=(fuzz-strtofloat fuzz-formats fuzz-calculator)
 cmake --preset fuzz -DDENTAKU_WERROR=ON >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}"
 
-export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/reliability/lsan.supp}
@@ -27,8 +26,8 @@ for target in "${targets[@]}"; do
   work="$build/corpus/$target"
   mkdir -p "$work"
   log="$build/$target.log"
-  # The calculator's toolkit fills caches as new characters and fonts turn up,
-  # so almost every input allocates more than it frees and libFuzzer would run a
+  # The calculator's conversions keep buffers that grow with the longest text
+  # seen, so many inputs allocate more than they free and libFuzzer would run a
   # full leak check after each one, halving the executions. Leaks are still
   # found: LeakSanitizer checks the whole process when the run ends.
   leaks=1

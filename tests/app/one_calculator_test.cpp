@@ -66,25 +66,42 @@ TEST_P(Typing, GoesInAsTheUserTypes) {
 
 const std::string Limit(32767, '7');
 
-INSTANTIATE_TEST_SUITE_P(
-    Display, Typing,
-    testing::Values(
-        // A new window's display holds "0" selected: typing replaces it.
-        TypingRow{"OverTheFirstZero", {}, true, "12", "12"},
-        TypingRow{"AtTheEnd", {"5"}, false, ".5", "5.5"},
-        TypingRow{"CutAtTheLimit", {}, true, Limit + "89", Limit},
-        TypingRow{"NothingPastTheLimit", {"text:" + Limit}, false, "1", Limit},
-        // A character code page 932 cannot hold reads as "?"; bytes that are
-        // not UTF-8 become one replacement each, which reads as "?" too.
-        TypingRow{"Emoji", {}, true, "7\xF0\x9F\x98\x80", "7?"},
-        TypingRow{"NotUtf8", {}, true, "1\xFF\xE3\x81", "1??"},
-        TypingRow{"Japanese", {}, true, "あ", "あ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Display, Typing,
+                         testing::Values(
+                             // A new window's display holds "0" selected: typing replaces it.
+                             TypingRow{"OverTheFirstZero", {}, true, "12", "12"},
+                             TypingRow{"AtTheEnd", {"5"}, false, ".5", "5.5"},
+                             TypingRow{"CutAtTheLimit", {}, true, Limit + "89", Limit},
+                             TypingRow{"NothingPastTheLimit", {"text:" + Limit}, false, "1", Limit},
+                             // A character code page 932 cannot hold reads as "?"; bytes that are
+                             // not UTF-8 become one replacement each, which reads as "?" too.
+                             TypingRow{"Emoji", {}, true, "7\xF0\x9F\x98\x80", "7?"},
+                             TypingRow{"NotUtf8", {}, true, "1\xFF\xE3\x81", "1??"},
+                             TypingRow{"Japanese", {}, true, "あ", "あ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculator, TheFreshDisplayIsSelectedSoTypingReplacesIt) {
   calculator.Type("4");
   Press({"+", "1", "="});
   EXPECT_EQ(Display(), "5");
+}
+
+// The program's text is never cut; once the user shortens it, the limit comes
+// down with it, never below the user's limit.
+TEST_F(Calculator, ALongerProgramTextLowersTheLimitAsTheUserShortensIt) {
+  const TEdit& edit = *calculator.Form().Edit1;
+  calculator.SetDisplay(AnsiString(std::string(40000, '1')));
+  EXPECT_EQ(edit.Length(), 40000);
+  calculator.Type("2"); // at the end, where the cursor is: no room
+  EXPECT_EQ(edit.Length(), 40000);
+  calculator.SelectDisplay();
+  calculator.Type(std::string(35000, '3'));
+  EXPECT_EQ(edit.Length(), 35000);
+  EXPECT_EQ(edit.MaxLength(), 35000);
+  calculator.SelectDisplay();
+  calculator.Type("4");
+  EXPECT_EQ(edit.MaxLength(), 32767);
+  EXPECT_EQ(Display(), "4");
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // Binding by name: the form finds each handler the description names when it
 // is constructed, runs the creation handler after construction, and refuses a
 // description naming anything it does not have.
-#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 #include "testform.h"
@@ -76,10 +76,8 @@ void BindingTest::faultyDescription_data() {
       << "Edit1" << QByteArray("OnClick") << QVariant(QByteArray("PlainClick")) << "Edit1";
   QTest::newRow("unknown colour") << "TestForm" << QByteArray("Color")
                                   << QVariant(QByteArray("clButtonFace")) << "clButtonFace";
-  QTest::newRow("unknown character set")
-      << "TestForm" << QByteArray("FontCharset") << QVariant(QByteArray("KANJI")) << "KANJI";
-  QTest::newRow("old creation order")
-      << "TestForm" << QByteArray("OldCreateOrder") << QVariant(true) << "creation";
+  // The rules of the description itself (character sets, the creation order,
+  // ...) are checked when it is built: tests/formgen.
 }
 void BindingTest::faultyDescription() {
   QFETCH(QString, control);

@@ -31,22 +31,27 @@ std::size_t OneWideCharacter(const char*, std::size_t) {
   return sizeof(wchar_t);
 }
 
-// Converts in with cd, writing replacement for each unit the conversion refuses
-// (a character the target cannot hold, or input that is not valid) and going on
-// after it. No step here writes more than four bytes per input byte.
-std::string Convert(iconv_t cd, std::string_view in, std::string_view replacement, SkipRule skip) {
-  std::string out(in.size() * 4 + replacement.size(), '\0');
+// Converts in with cd into scratch, writing replacement for each unit the
+// conversion refuses (a character the target cannot hold, or input that is not
+// valid) and going on after it; returns what was written. perInput is the most
+// bytes one input byte can become. scratch only grows, so a long text is
+// neither zero-filled nor given fresh pages on every conversion.
+std::string_view Convert(iconv_t cd, std::string_view in, std::string_view replacement,
+                         SkipRule skip, std::size_t perInput, std::string& scratch) {
+  const std::size_t needed = in.size() * perInput + replacement.size();
+  if (scratch.size() < needed)
+    scratch.resize(needed);
   char* src = const_cast<char*>(in.data());
   std::size_t srcLeft = in.size();
-  char* dst = out.data();
-  std::size_t dstLeft = out.size();
+  char* dst = scratch.data();
+  std::size_t dstLeft = scratch.size();
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) {
     if (errno == E2BIG || dstLeft < replacement.size()) { // not expected; make room
-      const std::size_t written = out.size() - dstLeft;
-      out.resize(out.size() * 2);
-      dst = out.data() + written;
-      dstLeft = out.size() - written;
+      const std::size_t written = scratch.size() - dstLeft;
+      scratch.resize(scratch.size() * 2);
+      dst = scratch.data() + written;
+      dstLeft = scratch.size() - written;
       continue;
     }
     // EILSEQ (cannot be held, or not valid) or EINVAL (cut short at the end).
@@ -56,9 +61,11 @@ std::string Convert(iconv_t cd, std::string_view in, std::string_view replacemen
     src += n;
     srcLeft -= n;
   }
-  out.resize(out.size() - dstLeft);
-  return out;
+  return {scratch.data(), scratch.size() - dstLeft};
 }
+
+// The calculator has one thread; the buffers of its conversions are kept.
+std::string wideScratch, outScratch;
 
 // Every conversion goes through glibc's internal code (WCHAR_T, UCS-4) in two
 // single steps. One iconv from UTF-8 straight to CP932 also takes two steps
@@ -82,8 +89,10 @@ AnsiString AnsiString::fromUtf8(std::string_view utf8) {
   static const iconv_t fromUtf8 = OpenConverter("WCHAR_T", "UTF-8");
   static const iconv_t toCp932 = OpenConverter("CP932", "WCHAR_T");
   static const wchar_t question = L'?';
-  const std::string ucs4 = Convert(fromUtf8, utf8, WideBytes(question), Utf8SequenceLength);
-  return AnsiString(Convert(toCp932, ucs4, "?", OneWideCharacter));
+  const std::string_view ucs4 = Convert(fromUtf8, utf8, WideBytes(question), Utf8SequenceLength,
+                                        sizeof(wchar_t), wideScratch);
+  // A character of four bytes becomes at most two.
+  return AnsiString(std::string(Convert(toCp932, ucs4, "?", OneWideCharacter, 1, outScratch)));
 }
 
 std::string AnsiString::toUtf8() const {
@@ -92,6 +101,8 @@ std::string AnsiString::toUtf8() const {
   static const iconv_t fromCp932 = OpenConverter("WCHAR_T", "CP932");
   static const iconv_t toUtf8 = OpenConverter("UTF-8", "WCHAR_T");
   static const wchar_t replacementCharacter = L'\uFFFD';
-  const std::string ucs4 = Convert(fromCp932, bytes_, WideBytes(replacementCharacter), OneByte);
-  return Convert(toUtf8, ucs4, "\xEF\xBF\xBD", OneWideCharacter);
+  const std::string_view ucs4 = Convert(fromCp932, bytes_, WideBytes(replacementCharacter), OneByte,
+                                        sizeof(wchar_t), wideScratch);
+  // A character of four bytes becomes at most four.
+  return std::string(Convert(toUtf8, ucs4, "\xEF\xBF\xBD", OneWideCharacter, 1, outScratch));
 }

@@ -5,7 +5,14 @@
 
 #include <algorithm>
 
+const AnsiString& TEdit::Text() const {
+  if (!read_)
+    read_ = AnsiString::fromUtf8(text_);
+  return *read_;
+}
+
 void TEdit::SetText(const AnsiString& value) {
+  Changed();
   text_ = value.toUtf8();
   length_ = Utf16Length(text_);
   maxLength_ = std::max(UserTextLimit, length_);
@@ -13,6 +20,7 @@ void TEdit::SetText(const AnsiString& value) {
 }
 
 void TEdit::Type(std::string_view utf8) {
+  Changed();
   const std::string typed = ValidUtf8(utf8);
   const int start = SelectionStart();
   const std::size_t from = Utf8OffsetOfUnits(text_, start);

@@ -16,6 +16,7 @@
 #include "platform/ui/headless/tform.h"
 #include "platform/ui/text_limit.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ class TEdit : public TControl {
 public:
   static constexpr int UserTextLimit = ::UserTextLimit;
 
-  AnsiString Text() const { return AnsiString::fromUtf8(text_); }
+  const AnsiString& Text() const;
   void SetText(const AnsiString& text);
 
   // What the user types or pastes (UTF-8; a sequence that is not UTF-8 becomes
@@ -47,7 +48,12 @@ protected:
   void FocusedByKeyboard() override { SelectAll(); }
 
 private:
+  void Changed() { read_.reset(); }
+
   std::string text_;
+  // The text as last read, until it changes: a press reads the display
+  // several times, and each conversion of a long text costs.
+  mutable std::optional<AnsiString> read_;
   int length_ = 0; // in UTF-16 units
   int maxLength_ = UserTextLimit;
   int cursor_ = 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/qt/qt_box.h"
 
-#include "platform/ui/tapplication.h"
 #include "platform/ui/qt/tform.h"
+#include "platform/ui/tapplication.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -81,6 +81,15 @@ QtBox::QtBox(const Box& box, QWidget* owner)
   setWindowModality(Qt::ApplicationModal);
   setSizeGripEnabled(false);
 
+  MakeTextArea(box);
+  auto* buttons = MakeOkButton();
+  LayOut(buttons);
+  ok_->setFocus();
+  FitToScreen();
+}
+
+// The text, drawn like a label but selectable and copied with Ctrl+C.
+void QtBox::MakeTextArea(const Box& box) {
   text_ = new QTextEdit(this);
   text_->setObjectName("BoxText");
   text_->setAcceptRichText(false);
@@ -100,14 +109,19 @@ QtBox::QtBox(const Box& box, QWidget* owner)
   p.setColor(QPalette::Text, p.color(QPalette::WindowText));
   text_->setPalette(p);
   text_->viewport()->setAutoFillBackground(false);
+}
 
+QDialogButtonBox* QtBox::MakeOkButton() {
   auto* buttons = new QDialogButtonBox(this);
   buttons->setCenterButtons(true);
   ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok_->setIcon(QIcon()); // a caption only, whatever the style likes to add
   ok_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  return buttons;
+}
 
+void QtBox::LayOut(QDialogButtonBox* buttons) {
   // The grid of Qt's own message box: the icon, an indent, the text, and the
   // buttons across the whole width below.
   auto* grid = new QGridLayout(this);
@@ -128,9 +142,6 @@ QtBox::QtBox(const Box& box, QWidget* owner)
   grid->addWidget(text_, 0, textColumn, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
   grid->addWidget(buttons, 2, 0, 1, grid->columnCount());
   grid->setSizeConstraint(QLayout::SetFixedSize);
-
-  ok_->setFocus();
-  FitToScreen();
 }
 
 QString QtBox::Text() const {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -47,6 +48,9 @@ protected:
   void keyPressEvent(QKeyEvent* e) override;
 
 private:
+  void MakeTextArea(const Box& box);
+  QDialogButtonBox* MakeOkButton();
+  void LayOut(QDialogButtonBox* buttons);
   void FitToScreen();
   QMargins ExpectedFrame() const;
   QRect ScreenArea() const;

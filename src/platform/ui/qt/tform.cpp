@@ -21,13 +21,6 @@ namespace {
   ::DescriptionFault(where.objectName().toStdString(), what);
 }
 
-// The character sets a description may name. Qt draws Unicode text, so the set
-// chooses no glyph table here; a missing face is replaced by one that covers
-// the same script when the application starts (see TApplication).
-bool IsKnownCharset(const QByteArray& name) {
-  return name == "DEFAULT_CHARSET" || name == "ANSI_CHARSET" || name == "SHIFTJIS_CHARSET";
-}
-
 // A form that is a window is a frame to a screen reader, named by its title;
 // Qt would call a widget of a class it does not know a filler.
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
@@ -98,9 +91,11 @@ void TForm::ApplyWindowValues() {
   if (const QVariant color = property("FontColor"); color.isValid())
     setForegroundRole(SystemColorRole(color.toByteArray()));
 
-  if (const QVariant charset = property("FontCharset");
-      charset.isValid() && !IsKnownCharset(charset.toByteArray()))
-    DescriptionFault(*this, "unknown character set " + charset.toByteArray().toStdString());
+  // The character set (FontCharset) chooses no glyph table here: Qt draws
+  // Unicode text, and a missing face is replaced by one that covers the same
+  // script when the application starts (see TApplication). Its name, like
+  // every other rule of the description, was checked when it was built
+  // (cmake/formgen.py).
 
   if (const QVariant height = property("FontHeight"); height.isValid()) {
     // A negative height is the character height without internal leading, the
@@ -114,9 +109,6 @@ void TForm::ApplyWindowValues() {
       f.setPixelSize(qMax(1, qRound(pixels * pixels / QFontMetricsF(f).height())));
     setFont(f);
   }
-
-  if (property("OldCreateOrder").toBool())
-    DescriptionFault(*this, "the creation handler always runs after construction");
 }
 
 const EventHandler& TForm::HandlerNamed(HandlerTable handlers, const QByteArray& name) const {
