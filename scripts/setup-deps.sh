@@ -42,6 +42,7 @@ test=(
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
   chromium chromium-driver python3-selenium
+  g++-aarch64-linux-gnu
 )
 
 options=(--no-install-recommends)

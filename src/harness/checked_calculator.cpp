@@ -134,7 +134,8 @@ std::string CheckedCalculator::Fault() const {
              Hex(display, 80) + ")";
     }
   }
-  if (const int raised = std::fetestexcept(kFaultFlags))
+  // Skipped where the platform has no floating-point flags (WebAssembly).
+  if (const int raised = FE_ALL_EXCEPT != 0 ? std::fetestexcept(kFaultFlags) : 0)
     return "floating-point flags left raised: " + FlagNames(raised);
   if (!(FpControl::Now() == control_))
     return "floating-point control changed";

@@ -322,7 +322,7 @@ inline void DrawTies(SplitMix64& rng, std::uint64_t, Operation op, Case& c) {
   case Operation::Multiply: {
     // two odd whole numbers whose product has 64 + 1 (or 53 + 1) bits, or one more
     const int total = rng.Coin() ? 65 : 54;
-    const int bitsA = rng.Between(total - 63, 63);
+    const int bitsA = rng.Between(std::max(1, total - 63), std::min(63, total - 1));
     const std::uint64_t x = OddWithBits(rng, bitsA);
     const std::uint64_t y = OddWithBits(rng, total - bitsA + rng.Between(0, 1));
     const int bitsB = 64 - __builtin_clzll(y);
