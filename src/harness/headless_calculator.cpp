@@ -34,9 +34,8 @@ std::string RegistersText(const Registers& r) {
   for (const auto& field : fields) {
     // As printf writes "%.17g" in the C locale, never the user's.
     char value[kFloatCharsSize];
-    const char* const end = WriteGeneral17(value, field.value);
-    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" +
-            std::string(value, static_cast<std::size_t>(end - value));
+    char* const end = WriteGeneral17(value, field.value);
+    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" + std::string(value, end);
   }
   return text;
 }
