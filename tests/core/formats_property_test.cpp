@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -182,7 +183,9 @@ TEST(FormatsProperty, AgreeWithTheSlowPathOnRandomDoubles) {
     // relatively) overflows.
     try {
       const double back = StrToFloat(AnsiString(rounded), '.');
-      if (rounded.find('E') == std::string::npos) {
+      // strtold is the x87 unit's reading only where long double is its type
+      // (elsewhere, as in WebAssembly's binary128, it rounds differently).
+      if (rounded.find('E') == std::string::npos && LDBL_MANT_DIG == 64) {
         ASSERT_EQ(back, static_cast<double>(std::strtold(rounded.c_str(), nullptr))) << rounded;
       }
     } catch (const EOverflow&) {
