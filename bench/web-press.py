@@ -136,6 +136,10 @@ def main():
         floor_ms = statistics.median(t[metric] for t in times["floor"])
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {label:21} floor {floor_ms:7.1f}  page {page_ms:7.1f}  ratio {page_ms / floor_ms:.2f}x")
+    floor_paint = statistics.median(t["paint"] for t in times["floor"])
+    page_press = statistics.median(t["press"] for t in times["page"])
+    print(f"  first press answered beside the floor's first paint (a static page is ready when "
+          f"it shows): ratio {page_press / floor_paint:.2f}x")
     print(f"{len(presses)} presses, input event to display updated: "
           f"median {statistics.median(presses):.2f} ms, 95th percentile "
           f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")

@@ -304,6 +304,23 @@ def test_phone(page, options, controls, url):
         cdp("Emulation.clearDeviceMetricsOverride", {})
 
 
+def test_decimal_comma(page, options, url):
+    """The decimal separator is the browser's language's, as the desktop takes
+    the user's: German writes and reads a comma."""
+    cdp = page.driver.execute_cdp_cmd
+    agent = page.js("return navigator.userAgent")
+    cdp("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "de-DE"})
+    try:
+        page.driver.get(url + "?de")
+        WebDriverWait(page.driver, 20).until(lambda d: page.js(
+            "var e = document.getElementById('Edit1'); return e && e.value == '0'"))
+        check(page.js("return navigator.language") == "de-DE", "the language is not German")
+        page.press("1", ".", "5", "+", "1", "＝")
+        check(page.display() == "2,5", "1.5 + 1 in German shows %r" % page.display())
+    finally:
+        cdp("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "ja"})
+
+
 def test_file_page(page, options):
     page.open("file://" + os.path.abspath(os.path.join(options.page_dir, "dentaku.html")))
     page.press("2", "+", "3", "＝")
@@ -358,6 +375,7 @@ def run_all(b, options, controls, order):
     page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
     driver.save_screenshot(os.path.join(options.page_dir, "screenshot.png"))
     failures += run("a phone's screen, by touch", lambda: test_phone(page, options, controls, url))
+    failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
     failures += run("dentaku.html from file://", lambda: test_file_page(page, options))
     errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
     failures += run("no error on the console", lambda: check(not errors, "the console: %r" % errors))
