@@ -204,6 +204,43 @@ def test_markup_is_text(page, options):
     page.keys(Keys.ENTER)
 
 
+HOSTILE_TEXTS = ["", " ", "-", ".", "1e5000", "-1e-5000", "１２", "½", "😀", "〜～", "\t1",
+                 "<img src=x onerror=alert(1)>", "9" * 32767, "1" + "0" * 400, "NaN", "inf"]
+
+
+def test_hostile_texts(page, options):
+    """Whatever the display holds, each key ends in the display, a box, or
+    both, and the calculator goes on; with --keys, as the Linux driver does."""
+    edit = page.driver.find_element(By.ID, "Edit1")
+    for text in HOSTILE_TEXTS:
+        for key in ("＝", "+", "÷", "0", "."):
+            page.reset()
+            edit.click()
+            edit.send_keys(Keys.CONTROL, "a", Keys.DELETE)
+            if text:
+                page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+            page.press(key)
+            box = page.box()
+            shown = page.display()
+            if box:
+                page.keys(Keys.ENTER)
+                check(page.box() is None, "the box for %r %s stayed open" % (text[:20], key))
+            if options.keys:
+                want = driver_answer(options.keys, ["text:" + text, key])
+                # The driver prints the display as code page 932 reads it ("?" for
+                # what it cannot hold); the text field keeps what the user typed.
+                if shown == text and not text.isascii():
+                    want = [w for w in want if not w.startswith("display: ")]
+                    shown = None
+                got = (["%s: %s" % (box[0], box[2])] if box else []) + (
+                    ["display: " + shown] if shown is not None else [])
+                check(got == want, "%r then %s: the page %r, the Linux driver %r"
+                      % (text[:20], key, [g[:80] for g in got], [w[:80] for w in want]))
+    page.reset()
+    page.press("2", "+", "3", "＝")
+    check(page.display() == "5", "after the hostile texts 2 + 3 ＝ shows %r" % page.display())
+
+
 def test_user_limit(page, options):
     """The user types or pastes 32767 UTF-16 units at most; a longer text the
     program sets is kept whole, and the user can shorten it but not lengthen it."""
@@ -364,6 +401,7 @@ def run_all(b, options, controls, order):
         ("6 ÷ 0 ＝ and the ladder", lambda: test_divide_by_zero_ladder(page, options)),
         ("a typed non-number", lambda: test_typed_non_number(page, options)),
         ("markup stays text", lambda: test_markup_is_text(page, options)),
+        ("hostile display texts", lambda: test_hostile_texts(page, options)),
         ("the user's limit", lambda: test_user_limit(page, options)),
         ("Tab order, Enter and Space", lambda: test_tab_order_and_keys(page, options, order)),
         ("no other host", lambda: test_no_other_host(page, options)),
