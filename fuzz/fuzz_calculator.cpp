@@ -17,8 +17,8 @@
 //   F4 to FF            press "AC"
 // A length that runs past the end of the input takes what is left.
 // Presses stop once the work budget below is spent.
-#include "testing/bytes.h"
 #include "harness/checked_calculator.h"
+#include "testing/bytes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -89,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       trail += " " + std::string(KeyTokens[key].token);
       if (const std::string fault = c.Fault(); !fault.empty()) {
         std::fprintf(stderr, "\n*** after%s\n*** (display before the last key: '%s')\n*** %s\n",
-                     trail.c_str(), Hex(AnsiString::fromUtf8(before), 200).c_str(),
-                     fault.c_str());
+                     trail.c_str(), Hex(AnsiString::fromUtf8(before), 200).c_str(), fault.c_str());
         std::abort();
       }
       if (budget == 0)

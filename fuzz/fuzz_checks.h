@@ -3,8 +3,8 @@
 // how far a number may move on its way through a format and back.
 #pragma once
 
-#include "testing/bytes.h"
 #include "platform/core/ansistring.h"
+#include "testing/bytes.h"
 
 #include <cfenv>
 #include <cmath>

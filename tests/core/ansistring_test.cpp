@@ -2,8 +2,8 @@
 // AnsiString: the code page 932 bytes of every text the calculator shows, the
 // conversion to and from UTF-8 at the toolkit's edge, the last-character test
 // and the zero test.
-#include "testing/bytes.h"
 #include "platform/core/ansistring.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // raised at once, silent underflow, and a clean floating-point environment
 // after every fault.
 #include "fenv_traps.h"
-#include "testing/bytes.h"
 #include "platform/core/arithmetic.h"
 #include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 

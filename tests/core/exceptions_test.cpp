@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The exception family, the messages it carries, and the text the error box
 // makes of a message.
-#include "testing/bytes.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Writing numbers: the general format and the rounding picture, side by side,
 // the decimal separator, and the pictures that are refused.
-#include "testing/bytes.h"
 #include "platform/core/arithmetic.h"
 #include "platform/core/conversions.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 // Each row: "1", "+", then the text goes into the display (as the program
 // writes code page 932 bytes, or as the user types Unicode into the edit box),
 // then "＝".
-#include "testing/bytes.h"
 #include "harness/checked_calculator.h"
 #include "platform/core/exceptions.h"
+#include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ enum class Outcome { Result, ConvertError, Overflow };
 
 struct Row {
   std::string name;
-  std::string bytes;            // written with SetText, when typed is empty
+  std::string bytes;                // written with SetText, when typed is empty
   std::optional<std::string> typed; // typed into the edit box instead (UTF-8)
   Outcome outcome;
   std::string result;                   // the display after "＝", for Outcome::Result
@@ -78,12 +78,9 @@ std::vector<Row> Rows() {
             "\xFF"
             "5\xA0",
             Outcome::ConvertError),
-      Typed("EmojiCodePage932CannotHold", "\xF0\x9F\x98\x80",
-            Outcome::ConvertError, {}, "?"),
-      Typed("DigitAndEmoji", "7\xF0\x9F\x98\x80", Outcome::ConvertError, {},
-            "7?"),
-      Typed("FullWidthDigit", "１", Outcome::ConvertError, {},
-            AnsiString::fromUtf8("１").bytes()),
+      Typed("EmojiCodePage932CannotHold", "\xF0\x9F\x98\x80", Outcome::ConvertError, {}, "?"),
+      Typed("DigitAndEmoji", "7\xF0\x9F\x98\x80", Outcome::ConvertError, {}, "7?"),
+      Typed("FullWidthDigit", "１", Outcome::ConvertError, {}, AnsiString::fromUtf8("１").bytes()),
       Typed("HangulCodePage932CannotHold", "한", Outcome::ConvertError, {}, "?"),
       Bytes("EmbeddedNul",
             std::string("1\0"
@@ -130,8 +127,7 @@ TEST_P(HostileDisplay, EndsInResultOrQuotedErrorAndTheCalculatorGoesOn) {
   if (row.typed) { // as the user types over the whole display
     c.SelectDisplay();
     c.Type(*row.typed);
-  }
-  else
+  } else
     c.SetDisplay(AnsiString(row.bytes));
   const AnsiString read = c.Display();
   if (row.read) {

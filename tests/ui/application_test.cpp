@@ -3,8 +3,8 @@
 // line full of Qt's own options: none of them may take effect, and Qt speaks
 // Japanese whatever the locale.
 #include "app/Unit1.h"
-#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/tapplication.h"
 
 #include <QMenu>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The two boxes: what ShowMessage and the error box show, and the modal Qt box
 // that presents them in the window.
-#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 

@@ -3,8 +3,8 @@
 // program, is shown in the error box after the handler has been abandoned, and
 // the loop goes on with whatever the handler had changed left changed.
 #include "platform/core/exceptions.h"
-#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 #include "testform.h"

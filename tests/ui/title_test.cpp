@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The application title, worked out from the executable's full path.
-#include "testing/bytes.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
+#include "testing/bytes.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // window and of its 18 controls, the handler names, the tab order, and how the
 // keyboard and the mouse move the focus and press the keys.
 #include "app/Unit1.h"
-#include "testing/bytes.h"
-#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/qt/qt_box.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
+#include "testing/bytes.h"
 
 #include <QAccessible>
 #include <QClipboard>

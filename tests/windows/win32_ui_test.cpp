@@ -68,10 +68,10 @@ TEST_F(Win32Window, FormAsDescribed) {
   EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME);
   // The window and its keys are drawn in the button face colour.
   HDC dc = GetDC(window);
-  EXPECT_EQ(reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORBTN,
-                                                  reinterpret_cast<WPARAM>(dc),
-                                                  reinterpret_cast<LPARAM>(Control("Button1")))),
-            GetSysColorBrush(COLOR_BTNFACE));
+  EXPECT_EQ(
+      reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(Control("Button1")))),
+      GetSysColorBrush(COLOR_BTNFACE));
   ReleaseDC(window, dc);
   LOGFONTW font{};
   ASSERT_TRUE(GetObjectW(form.Font(), sizeof font, &font));

@@ -56,7 +56,6 @@ BoxPresenter& CurrentBoxPresenter();
 // backend with no toolkit.
 BoxPresenter& ToolkitBoxPresenter();
 
-
 // The modal message box: the text unchanged, no icon, one OK.
 void ShowMessage(const AnsiString& text);
 // The error box for an exception's message, with the "." rule applied.

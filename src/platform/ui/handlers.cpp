@@ -5,8 +5,7 @@
 #include <stdexcept>
 
 void DescriptionFault(std::string_view where, std::string_view what) {
-  throw std::logic_error("window description of " + std::string(where) + ": " +
-                         std::string(what));
+  throw std::logic_error("window description of " + std::string(where) + ": " + std::string(what));
 }
 
 const EventHandler& HandlerNamed(HandlerTable handlers, std::string_view name,
@@ -14,8 +13,8 @@ const EventHandler& HandlerNamed(HandlerTable handlers, std::string_view name,
   for (const EventHandler& handler : handlers)
     if (handler.name == name)
       return handler;
-  DescriptionFault(form, "it names the handler " + std::string(name) +
-                             ", which its class does not have");
+  DescriptionFault(form,
+                   "it names the handler " + std::string(name) + ", which its class does not have");
 }
 
 void RunHandler(const EventHandler* handler, TForm& form, TObject* sender) noexcept {

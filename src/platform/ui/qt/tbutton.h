@@ -8,7 +8,6 @@
 // default or cancel button.
 #pragma once
 
-
 #include <QPushButton>
 
 class TButton : public QPushButton {

@@ -14,7 +14,6 @@
 // longer text, the user can shorten it but not lengthen it.
 #pragma once
 
-
 #include "platform/core/ansistring.h"
 #include "platform/ui/text_limit.h"
 

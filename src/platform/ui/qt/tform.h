@@ -24,7 +24,6 @@
 // std::logic_error and the window is never shown.
 #pragma once
 
-
 #include <QPalette>
 #include <QSize>
 #include <QWidget>

@@ -129,8 +129,8 @@ void TForm::ApplyDescription(const FormDescription& d) {
   RegisterFormClass(&TForm::FormProc);
   MeasureFont(d);
   handle_ = CreateWindowExW(0, FormClassName, WideFromUtf8(d.caption).c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, d.left, d.top, d.width,
-                            d.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, d.left, d.top, d.width, d.height,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!handle_)
     throw std::runtime_error("the window " + name_ + " could not be created (error " +
                              std::to_string(GetLastError()) + ")");
@@ -172,11 +172,11 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   if (controls_.empty())
     style |= WS_GROUP;
   const int id = FirstControlId + static_cast<int>(controls_.size());
-  HWND handle = CreateWindowExW(
-      exStyle, windowClass, WideFromUtf8(d.caption).c_str(),
-      style | WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-      left - scrolled_.x, top - scrolled_.y, right - left, bottom - top, handle_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  HWND handle = CreateWindowExW(exStyle, windowClass, WideFromUtf8(d.caption).c_str(),
+                                style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, left - scrolled_.x,
+                                top - scrolled_.y, right - left, bottom - top, handle_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
   if (!handle)
     throw std::runtime_error(std::string("the control ") + d.name + " could not be created");
   SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);

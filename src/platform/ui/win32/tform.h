@@ -47,7 +47,6 @@ class TComponent : public TObject {};
 
 #include "platform/ui/handlers.h"
 
-
 // A control on a form: an EDIT or BUTTON window, subclassed so that its
 // messages too run inside the guard.
 class TControl : public TComponent {
