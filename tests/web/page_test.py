@@ -276,6 +276,16 @@ def test_tab_order_and_keys(page, options, order):
     check(sel[0] == 0 and sel[1] == sel[2], "Tab into the display selects its text: %r" % sel)
     ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
     check(page.focused() == order[-1], "Shift+Tab from the display goes to %r" % page.focused())
+    # The arrow keys move between the keys by their places, as on the desktop.
+    for start, arrow, end in (("5", Keys.ARROW_RIGHT, "6"), ("5", Keys.ARROW_LEFT, "4"),
+                              ("5", Keys.ARROW_UP, "2"), ("5", Keys.ARROW_DOWN, "8"),
+                              ("＝", Keys.ARROW_RIGHT, "AC"), ("÷", Keys.ARROW_RIGHT, "÷"),
+                              ("+", Keys.ARROW_LEFT, "3"), ("0", Keys.ARROW_UP, "7")):
+        page.js("document.getElementById('%s').focus()" % KEY[start])
+        page.keys(arrow)
+        check(page.focused() == KEY[end], "an arrow from %s went to %r, not %s"
+              % (start, page.focused(), end))
+    check(page.display() == "0", "an arrow pressed a key")
     page.js("document.getElementById('%s').focus()" % KEY["4"])
     page.keys(Keys.ENTER)
     page.js("document.getElementById('%s').focus()" % KEY["2"])
