@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages dentaku needs, in one of three sets:
+# Installs the Debian 12 packages dentaku needs, in one of four sets:
 #   scripts/setup-deps.sh run        to build the program and run it (scripts/run.sh)
 #   scripts/setup-deps.sh headless   to show it on a virtual display and take a screenshot
-#   scripts/setup-deps.sh [test]     everything: the tests, benchmarks, fuzzing and the
-#                                    package checks too (scripts/test.sh), the
-#                                    Windows leg and the arm64 leg
-# The first two leave out recommended packages: nothing there needs them. The
+#   scripts/setup-deps.sh web        to build the WebAssembly page and its Node driver
+#                                    (cmake --preset web)
+#   scripts/setup-deps.sh [test]     everything: the tests, benchmarks, fuzzing, the
+#                                    browser tests and the package checks too
+#                                    (scripts/test.sh), the Windows leg and the arm64 leg
+# The first three leave out recommended packages: nothing there needs them. The
 # tests get them, as the machines the tests were written on had them.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
@@ -24,7 +26,14 @@ headless=(
   xvfb xdotool imagemagick
 )
 
-# On top of both, for the tests.
+# WebAssembly: Debian's emscripten brings its system libraries prebuilt (the
+# exception-handling variants among them), and Node to run the programs;
+# GoogleTest from source for the tests under Node.
+web=(
+  cmake ninja-build python3 emscripten googletest
+)
+
+# On top of all three, for the tests.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
@@ -34,6 +43,7 @@ test=(
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
   nsis python3-pefile
+  chromium chromium-driver python3-selenium
   g++-aarch64-linux-gnu
 )
 
@@ -52,9 +62,10 @@ options=(--no-install-recommends)
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
-  test) packages=("${run[@]}" "${headless[@]}" "${test[@]}" "${arm64[@]}") options=() ;;
+  web) packages=("${web[@]}") ;;
+  test) packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}") options=() ;;
   *)
-    echo "usage: $0 [run|headless|test]" >&2
+    echo "usage: $0 [run|headless|web|test]" >&2
     exit 2
     ;;
 esac

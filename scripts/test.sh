@@ -27,6 +27,7 @@ build-soft/tests/core/core-tests --gtest_brief=1
 QT_QPA_PLATFORM=offscreen build-soft/tests/app/app-tests --gtest_brief=1
 scripts/test-windows.sh
 scripts/test-arm64.sh
+scripts/test-web.sh
 scripts/test-package.sh
 build=build
 

@@ -11,6 +11,16 @@
 #include <xmmintrin.h>
 #endif
 
+// WebAssembly has no floating-point flags: there every flag reads as never
+// raised, and the check of the flags left raised passes by construction.
+#ifndef FE_INVALID
+#define FE_INVALID 0
+#define FE_DIVBYZERO 0
+#define FE_OVERFLOW 0
+#define FE_UNDERFLOW 0
+#define FE_INEXACT 0
+#endif
+
 namespace {
 
 // The flags of the conditions that are faults for the calculator.

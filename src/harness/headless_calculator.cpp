@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "harness/headless_calculator.h"
 
+#include "platform/core/float_chars.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -30,11 +32,10 @@ std::string RegistersText(const Registers& r) {
                 {"WarnLevel", r.WarnLevel},     {"PointMode", r.PointMode}};
   std::string text;
   for (const auto& field : fields) {
-    // std::to_chars writes as printf does in the C locale, never the user's.
-    char value[32];
-    const auto end =
-        std::to_chars(value, value + sizeof value, field.value, std::chars_format::general, 17);
-    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" + std::string(value, end.ptr);
+    // As printf writes "%.17g" in the C locale, never the user's.
+    char value[kFloatCharsSize];
+    char* const end = WriteGeneral17(value, field.value);
+    text += (text.empty() ? "" : " ") + std::string(field.name) + "=" + std::string(value, end);
   }
   return text;
 }

@@ -4,13 +4,13 @@
 // after every fault.
 #include "fenv_traps.h"
 #include "platform/core/arithmetic.h"
+#include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
 #include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -104,7 +104,7 @@ TEST_P(Arithmetic, ResultOrFaultAtOnceAndACleanEnvironment) {
   }
   ASSERT_EQ(raised, o.fault);
   if (o.fault == Fault::None) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(result), std::bit_cast<std::uint64_t>(o.result))
+    EXPECT_EQ(BitCast<std::uint64_t>(result), BitCast<std::uint64_t>(o.result))
         << result << " expected " << o.result;
     return;
   }

@@ -29,7 +29,7 @@ namespace {
 
 using namespace extended_cases;
 
-const char* OperationName(Operation op) {
+[[maybe_unused]] const char* OperationName(Operation op) {
   switch (op) {
   case Operation::Add:
     return "add";

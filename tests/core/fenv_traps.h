@@ -17,4 +17,9 @@ inline int fegetexcept() {
   const int sseUnmasked = ~(_mm_getcsr() >> __MXCSR_EXCEPT_MASK_SHIFT) & FE_ALL_EXCEPT;
   return x87Unmasked | sseUnmasked;
 }
+#elif defined(__EMSCRIPTEN__)
+// WebAssembly has no floating-point exceptions, so none can trap.
+inline int fegetexcept() {
+  return 0;
+}
 #endif

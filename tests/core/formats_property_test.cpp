@@ -3,12 +3,13 @@
 // own, over many random doubles: the 18-digit decimal comes from the C
 // library's printf (exact, rounded to nearest) instead of std::to_chars, and
 // every later rounding is done on integers instead of digit strings.
+#include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -124,7 +125,7 @@ public:
     switch (kind) {
     case 0:
       do
-        v = std::bit_cast<double>(random_());
+        v = BitCast<double>(random_());
       while (!std::isfinite(v));
       return v;
     case 1:
@@ -182,7 +183,9 @@ TEST(FormatsProperty, AgreeWithTheSlowPathOnRandomDoubles) {
     // relatively) overflows.
     try {
       const double back = StrToFloat(AnsiString(rounded), '.');
-      if (rounded.find('E') == std::string::npos) {
+      // strtold is the x87 unit's reading only where long double is its type
+      // (elsewhere, as in WebAssembly's binary128, it rounds differently).
+      if (rounded.find('E') == std::string::npos && LDBL_MANT_DIG == 64) {
         ASSERT_EQ(back, static_cast<double>(std::strtold(rounded.c_str(), nullptr))) << rounded;
       }
     } catch (const EOverflow&) {

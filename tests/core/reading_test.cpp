@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Reading the display as a number: which texts are taken and with what value,
 // which are refused and with which exception and message.
+#include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
 #include "testing/bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -18,7 +18,7 @@
 namespace {
 
 std::uint64_t Bits(double v) {
-  return std::bit_cast<std::uint64_t>(v);
+  return BitCast<std::uint64_t>(v);
 }
 
 struct Accepted {
@@ -179,6 +179,9 @@ TEST(StrToFloat, TakesTheSeparatorGiven) {
 // Every power of ten the scaling can use: 1eN reads as the nearest extended
 // value of 10^N rounded to a double, and beyond the extended range as an error.
 TEST(StrToFloat, EveryPowerOfTen) {
+  if (LDBL_MANT_DIG != 64)
+    GTEST_SKIP() << "strtold is not the x87 unit's reading here; the extended corpus test holds "
+                    "the software type to the unit";
   for (int n = -27; n <= 4999; ++n) {
     const std::string text = "1e" + std::to_string(n);
     const long double extended = std::strtold(text.c_str(), nullptr);
@@ -197,6 +200,9 @@ TEST(StrToFloat, EveryPowerOfTen) {
 // is the power of ten, so the value is the one correctly rounded extended
 // quotient or product: what strtold reads, rounded to a double.
 TEST(StrToFloat, ShortMantissasReadAsTheCorrectlyRoundedExtendedValue) {
+  if (LDBL_MANT_DIG != 64)
+    GTEST_SKIP() << "strtold is not the x87 unit's reading here; the extended corpus test holds "
+                    "the software type to the unit";
   std::mt19937_64 random(20240601);
   for (int i = 0; i < 20000; ++i) {
     const int digits = 1 + static_cast<int>(random() % 19);

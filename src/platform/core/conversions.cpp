@@ -4,6 +4,7 @@
 #include "platform/core/decimal_separator.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/extended.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/float_faults.h"
 #include "platform/core/reading.h"
 
@@ -27,16 +28,15 @@ struct Decimal18 {
 
 Decimal18 Nearest18(double magnitude) {
   // d.ddddddddddddddddde-XXX at most
-  char text[32];
-  const auto result =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+  char text[kFloatCharsSize];
+  const char* const end = WriteScientific17(text, magnitude);
   Decimal18 out;
   out.digits[0] = text[0];
   std::memcpy(out.digits + 1, text + 2, 17);
   const char* p = text + 20; // past "d.<17 digits>e"
   const bool negative = *p == '-';
   int exponent = 0;
-  for (++p; p < result.ptr; ++p)
+  for (++p; p < end; ++p)
     exponent = exponent * 10 + (*p - '0');
   out.exponent = (negative ? -exponent : exponent) + 1;
   return out;

@@ -16,6 +16,11 @@
 #include "platform/ui/win32/tbutton.h"
 #include "platform/ui/win32/tedit.h"
 #include "platform/ui/win32/tform.h"
+#elif defined(DENTAKU_UI_WEB)
+#include "platform/ui/web/guarded_application.h"
+#include "platform/ui/web/tbutton.h"
+#include "platform/ui/web/tedit.h"
+#include "platform/ui/web/tform.h"
 #elif defined(DENTAKU_UI_HEADLESS)
 #include "platform/ui/headless/guarded_application.h"
 #include "platform/ui/headless/tbutton.h"

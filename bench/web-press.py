@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The built page's start and key presses, beside a floor: a static HTML page
+with the same window, caption and 18 controls and no script.
+
+Usage: bench/web-press.py [--rounds N] [--presses N] [--page-dir build-web]
+
+Serves index.html, index.js and index.wasm from --page-dir and the floor from
+127.0.0.1 (never from a cache) to one headless Chromium (tests/web/browser.py),
+and loads them in turn, the order alternating each round. For each load the
+browser's clock gives, from navigation start, the first contentful paint and
+the first key press answered: a script put in before the page's own clicks
+"5" as soon as the key exists, and the time is taken once the display shows
+"5" (on the floor, which has no script to answer, once the key exists and
+takes the click). Then, on the page, --presses real mouse presses on the keys
+(Chromium's input events): from the event's time stamp to the display
+updated, after the key's handler. Printed: medians and ratios to the floor,
+the presses' 50th and 95th percentiles and maximum, and the page's gzipped
+size.
+"""
+import argparse
+import gzip
+import pathlib
+import shutil
+import statistics
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent
+sys.path.insert(0, str(ROOT / "tests/web"))
+import browser as browser_module  # noqa: E402
+import window_description  # noqa: E402
+
+# Put in before any script of the page: presses "5" once the key is there.
+FIRST_PRESS = """
+(function () {
+  function Try() {
+    var key = document.getElementById('Button5'), display = document.getElementById('Edit1');
+    if (!key || !display) return false;
+    key.click();
+    window.benchFirstPress = {at: performance.now(), display: display.value};
+    return true;
+  }
+  var observer = new MutationObserver(function () { if (Try()) observer.disconnect(); });
+  observer.observe(document, {childList: true, subtree: true});
+})();
+"""
+
+MEASURE = """
+var done = arguments[arguments.length - 1];
+function Measured() {
+  new PerformanceObserver(function (list, observer) {
+    var paint = list.getEntriesByName('first-contentful-paint')[0];
+    if (!paint || !window.benchFirstPress) return;
+    observer.disconnect();
+    done({paint: paint.startTime, press: window.benchFirstPress.at,
+          display: window.benchFirstPress.display});
+  }).observe({type: 'paint', buffered: true});
+}
+if (document.readyState === 'complete') setTimeout(Measured, 0);
+else addEventListener('load', function () { setTimeout(Measured, 0); });
+"""
+
+KEYS = ["Button1", "Button2", "Button10", "Button3", "Button14", "Button12", "Button4",
+        "Button14", "Button11", "Button5", "Button15", "Button6", "Button14", "Button16"]
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rounds", type=int, default=30)
+    parser.add_argument("--presses", type=int, default=500)
+    parser.add_argument("--page-dir", type=pathlib.Path, default=ROOT / "build-web")
+    parser.add_argument("--time-limit", type=int, default=900)
+    args = parser.parse_args()
+
+    description = window_description.Describe(ROOT / "src/app/Unit1.ui")
+    with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
+        served = pathlib.Path(served)
+        (served / "floor").mkdir()
+        (served / "floor/index.html").write_text(window_description.FloorPage(description),
+                                                 encoding="utf-8")
+        shutil.copy(ROOT / "src/platform/ui/web/page/dentaku.css", served / "floor")
+        (served / "page").mkdir()
+        for name in ("index.html", "index.js", "index.wasm"):
+            shutil.copy(args.page_dir / name, served / "page")
+
+        times = {"floor": [], "page": []}
+        presses = []
+        with browser_module.time_limit(args.time_limit):
+            b = browser_module.Browser(served)
+            try:
+                cdp = b.driver.execute_cdp_cmd
+                cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_PRESS})
+                for round_ in range(args.rounds):
+                    order = ["floor", "page"] if round_ % 2 == 0 else ["page", "floor"]
+                    for name in order:
+                        b.driver.get(b.url(f"{name}/index.html?round={round_}"))
+                        measured = b.driver.execute_async_script(MEASURE)
+                        if name == "page" and measured["display"] != "5":
+                            raise SystemExit("the page's first press showed %r" % measured["display"])
+                        times[name].append(measured)
+                b.driver.get(b.url("page/index.html?presses"))
+                b.driver.execute_async_script(MEASURE)
+                centres = b.driver.execute_script("""
+                    window.benchPresses = [];
+                    document.addEventListener('click', function (event) {
+                      document.getElementById('Edit1').value;  // the display, updated
+                      window.benchPresses.push(performance.now() - event.timeStamp);
+                    });
+                    var out = {};
+                    document.querySelectorAll('.client button').forEach(function (e) {
+                      var r = e.getBoundingClientRect();
+                      out[e.id] = [r.left + r.width / 2, r.top + r.height / 2];
+                    });
+                    return out;""")
+                for i in range(args.presses):
+                    x, y = centres[KEYS[i % len(KEYS)]]
+                    for kind in ("mousePressed", "mouseReleased"):
+                        cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                         "button": "left", "clickCount": 1})
+                presses = b.driver.execute_script("return window.benchPresses")
+                errors = b.console_errors()
+            finally:
+                b.close()
+        sizes = {name: len(gzip.compress((served / "page" / name).read_bytes(), compresslevel=9))
+                 for name in ("index.html", "index.js", "index.wasm")}
+
+    print(f"{args.rounds} interleaved loads each, medians in ms from navigation start")
+    for metric, label in (("paint", "first paint"), ("press", "first press answered")):
+        floor_ms = statistics.median(t[metric] for t in times["floor"])
+        page_ms = statistics.median(t[metric] for t in times["page"])
+        print(f"  {label:21} floor {floor_ms:7.1f}  page {page_ms:7.1f}  ratio {page_ms / floor_ms:.2f}x")
+    floor_paint = statistics.median(t["paint"] for t in times["floor"])
+    page_press = statistics.median(t["press"] for t in times["page"])
+    print(f"  first press answered beside the floor's first paint (a static page is ready when "
+          f"it shows): ratio {page_press / floor_paint:.2f}x")
+    print(f"{len(presses)} presses, input event to display updated: "
+          f"median {statistics.median(presses):.2f} ms, 95th percentile "
+          f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")
+    print("page size, gzip -9: " + ", ".join(f"{n} {s / 1024:.1f} KB" for n, s in sizes.items())
+          + f"; total {sum(sizes.values()) / 1024:.1f} KB")
+    if errors:
+        print("console errors: " + "; ".join(errors))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The page's elements, as the web backend's classes use them: a small layer of
+// JavaScript (page.cpp) over the browser's DOM, and nothing else of the browser.
+// Elements are named by their place in the page's list; texts cross in UTF-8.
+#pragma once
+
+#include "platform/ui/boxes.h"
+#include "platform/ui/description.h"
+
+#include <string>
+#include <string_view>
+
+class TForm;
+
+// The window's frame, headed by its caption, with its client area, hidden
+// until PageShowForm; the page's title becomes title.
+int PageBuildForm(const FormDescription& d, std::string_view title);
+// A control of form as d describes it; its clicks go to owner's Clicked(index).
+int PageAddControl(int form, const ControlDescription& d, TForm* owner, int index);
+// Shows the form and gives the focus to element, as the keyboard does.
+void PageShowForm(int form, int element);
+void PageRemove(int element);
+
+// The text field's value. Setting it puts the cursor at its end, nothing
+// selected, and keeps the user's limit at userLimit or the text's length.
+void PageSetValue(int element, std::string_view utf8, int userLimit);
+std::string PageValue(int element);
+
+// Opens the page's modal box; the page calls DentakuPageBoxClosed when the
+// user closes it.
+void PageOpenBox(const Box& box);
+// Gives the focus back to the element that had it before the first box opened.
+void PageRestoreFocus();
+
+// text with every character after the first in lower case, by the browser's rules.
+std::string PageLowerCaseAfterFirst(std::string_view text);

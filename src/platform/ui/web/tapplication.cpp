@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The application object in the browser: the browser's event loop is the
+// program's, so Run() shows the main form and leaves main() without ending
+// the program (the objects main() made live on with the page).
+#include "platform/ui/tapplication.h"
+
+#include "platform/ui/web/page.h"
+#include "platform/ui/web/tform.h"
+
+#include <emscripten/emscripten.h>
+
+std::string LowerCaseAfterFirst(std::string_view text) {
+  return PageLowerCaseAfterFirst(text);
+}
+
+TApplication::TApplication(std::string_view executablePath)
+    : title_(TitleFromExecutablePath(executablePath)) {
+  Application = this;
+}
+
+// The page's icon is the page's own.
+void TApplication::SetIcon(std::span<const IconImage>) {}
+
+void TApplication::WatchForm(TForm*) {}
+
+void TApplication::Run() {
+  if (mainForm_)
+    mainForm_->Show();
+  emscripten_exit_with_live_runtime();
+}
+
+void TApplication::ProcessMessages() {}
+
+// The program's name, as the page's file would be named on the desktop.
+std::string ExecutablePath() {
+  return "dentaku";
+}
