@@ -18,13 +18,12 @@ clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
 cmake --preset default -DDENTAKU_WERROR=ON
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
-# The core and the calculator's logic again on the software extended type, the
-# one every processor without the x87 unit computes with.
-cmake --preset default -B build-soft -DDENTAKU_WERROR=ON -DDENTAKU_SOFT_EXTENDED=ON \
-  -DDENTAKU_BENCH=OFF >/dev/null
-cmake --build build-soft --target core-tests app-tests
-build-soft/tests/core/core-tests --gtest_brief=1
-QT_QPA_PLATFORM=offscreen build-soft/tests/app/app-tests --gtest_brief=1
+# Everything that needs no toolkit (the core, the calculator's logic, the
+# driver, the hostile texts) again on the software extended type, the one
+# every processor without the x87 unit computes with.
+cmake --preset headless -B build-soft -DDENTAKU_WERROR=ON -DDENTAKU_SOFT_EXTENDED=ON >/dev/null
+cmake --build build-soft
+ctest --test-dir build-soft --output-on-failure -j "$(nproc)"
 scripts/test-windows.sh
 scripts/test-arm64.sh
 scripts/test-web.sh
