@@ -3,31 +3,9 @@
 # resource in each .exe, the notices of the runtime linked into them, and the
 # zip (build-windows/dentaku-<version>-win64.zip).
 
-# The icon, rendered from the same artwork as on Linux (data/dentaku.svg) at
-# the sizes Explorer, the task bar and the title bar take, and packed into one
-# .ico with ImageMagick.
-find_program(DENTAKU_RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(DENTAKU_IMAGEMAGICK NAMES convert-im6.q16 convert-im6 convert REQUIRED)
-set(DENTAKU_ICO ${CMAKE_BINARY_DIR}/dentaku.ico)
-set(svg ${PROJECT_SOURCE_DIR}/data/dentaku.svg)
-set(pngs)
-foreach(size 16 24 32 48 256)
-  set(png ${CMAKE_BINARY_DIR}/ico/${size}.png)
-  add_custom_command(
-    OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/ico
-    COMMAND ${DENTAKU_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
-    DEPENDS ${svg}
-    VERBATIM)
-  list(APPEND pngs ${png})
-endforeach()
-add_custom_command(
-  OUTPUT ${DENTAKU_ICO}
-  COMMAND ${DENTAKU_IMAGEMAGICK} ${pngs} ${DENTAKU_ICO}
-  DEPENDS ${pngs}
-  COMMENT "Making the Windows icon"
-  VERBATIM)
-add_custom_target(dentaku-ico DEPENDS ${DENTAKU_ICO})
+# The icon, rendered from the same artwork as on Linux (cmake/icon.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/icon.cmake)
+dentaku_icon_ico(DENTAKU_ICO)
 
 # The manifest (data/windows/dentaku.manifest.in) of target, configured into
 # the build tree; its path in the variable named by out.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program's icon as pixels in the executable, generated at build time from
-// data/dentaku.svg (see data/icons.cmake).
+// data/dentaku.svg (see cmake/icon.cmake).
 #pragma once
 
 #include "platform/ui/tapplication.h"
