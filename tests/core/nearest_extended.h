@@ -120,7 +120,7 @@ inline ExtendedBits RoundToExtended(bool negative, const Natural& numerator,
 
 // The value worked out for a text, as Extended; where long double is the
 // unit's type, checked first against the unit's own reading of the text.
-inline Extended Checked(std::string_view text, ExtendedBits bits) {
+inline Extended Checked([[maybe_unused]] std::string_view text, ExtendedBits bits) {
 #if LDBL_MANT_DIG == 64
   const long double unit = std::strtold(std::string(text).c_str(), nullptr);
   ExtendedBits unitBits;
