@@ -14,9 +14,11 @@
 # What is built and run is named once, in CMakePresets.json ("arm64"): the
 # window backend (DENTAKU_UI_BACKEND), the targets of its build preset and the
 # tests of its test preset (a test the arm64 build is to run joins both lists
-# by name). The tests that start dentaku-keys as a process of their own
-# (DentakuKeys*) are left out there: a program under qemu-aarch64 cannot start
-# another arm64 program without binfmt; the comparison below runs that driver.
+# by name): the core tests (the x87 corpus among them), the logic tests on the
+# headless calculator and the hostile display texts. The tests that start
+# dentaku-keys as a process of their own (DentakuKeys*) are not built in a
+# cross build (tests/app): a program under qemu-aarch64 cannot start another
+# arm64 program without binfmt; the comparison below runs that driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -3,6 +3,7 @@
 // own, over many random doubles: the 18-digit decimal comes from the C
 // library's printf (exact, rounded to nearest) instead of std::to_chars, and
 // every later rounding is done on integers instead of digit strings.
+#include "nearest_extended.h"
 #include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
@@ -183,10 +184,8 @@ TEST(FormatsProperty, AgreeWithTheSlowPathOnRandomDoubles) {
     // relatively) overflows.
     try {
       const double back = StrToFloat(AnsiString(rounded), '.');
-      // strtold is the x87 unit's reading only where long double is its type
-      // (elsewhere, as in WebAssembly's binary128, it rounds differently).
-      if (rounded.find('E') == std::string::npos && LDBL_MANT_DIG == 64) {
-        ASSERT_EQ(back, static_cast<double>(std::strtold(rounded.c_str(), nullptr))) << rounded;
+      if (rounded.find('E') == std::string::npos) {
+        ASSERT_EQ(back, nearest_extended::NearestExtended(rounded).ToDouble()) << rounded;
       }
     } catch (const EOverflow&) {
       ASSERT_GE(std::fabs(v), 1.797693134862315e308) << rounded;

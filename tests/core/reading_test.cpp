@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Reading the display as a number: which texts are taken and with what value,
 // which are refused and with which exception and message.
+#include "nearest_extended.h"
 #include "platform/core/bit_cast.h"
 #include "platform/core/conversions.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/extended.h"
 #include "testing/bytes.h"
 
 #include <gtest/gtest.h>
@@ -176,33 +178,40 @@ TEST(StrToFloat, TakesTheSeparatorGiven) {
   EXPECT_THROW(StrToFloat(AnsiString("1,000.5"), ','), EConvertError);
 }
 
+// A text reads as the extended value given, rounded to a double: beyond the
+// extended range as an error, beyond the double range as an overflow.
+void ExpectReadAs(const std::string& text, Extended extended) {
+  if (extended.IsInf()) {
+    EXPECT_THROW(StrToFloat(AnsiString(text), '.'), EConvertError) << text;
+  } else if (extended > Extended::FromDouble(DBL_MAX) ||
+             -extended > Extended::FromDouble(DBL_MAX)) {
+    EXPECT_THROW(StrToFloat(AnsiString(text), '.'), EOverflow) << text;
+  } else {
+    EXPECT_EQ(Bits(StrToFloat(AnsiString(text), '.')), Bits(extended.ToDouble())) << text;
+  }
+}
+
 // Every power of ten the scaling can use: 1eN reads as the nearest extended
 // value of 10^N rounded to a double, and beyond the extended range as an error.
+// The nearest values are worked out here with integers, independently of the
+// table the reading scales with.
 TEST(StrToFloat, EveryPowerOfTen) {
-  if (LDBL_MANT_DIG != 64)
-    GTEST_SKIP() << "strtold is not the x87 unit's reading here; the extended corpus test holds "
-                    "the software type to the unit";
-  for (int n = -27; n <= 4999; ++n) {
+  for (int n = -27; n < 0; ++n)
+    ExpectReadAs("1e" + std::to_string(n),
+                 nearest_extended::NearestExtended("1e" + std::to_string(n)));
+  nearest_extended::Natural power(1);
+  for (int n = 0; n <= 4999; ++n, power.MultiplyAdd(10, 0)) {
     const std::string text = "1e" + std::to_string(n);
-    const long double extended = std::strtold(text.c_str(), nullptr);
-    if (std::isinf(extended)) {
-      EXPECT_THROW(StrToFloat(AnsiString(text), '.'), EConvertError) << text;
-    } else if (extended > DBL_MAX) {
-      EXPECT_THROW(StrToFloat(AnsiString(text), '.'), EOverflow) << text;
-    } else {
-      EXPECT_EQ(Bits(StrToFloat(AnsiString(text), '.')), Bits(static_cast<double>(extended)))
-          << text;
-    }
+    ExpectReadAs(
+        text, nearest_extended::Checked(text, nearest_extended::RoundToExtended(false, power, 1)));
   }
 }
 
 // Up to 19 significant digits the whole number is exact, and up to 10^27 so
 // is the power of ten, so the value is the one correctly rounded extended
-// quotient or product: what strtold reads, rounded to a double.
+// quotient or product: the nearest extended value of the text, rounded to a
+// double.
 TEST(StrToFloat, ShortMantissasReadAsTheCorrectlyRoundedExtendedValue) {
-  if (LDBL_MANT_DIG != 64)
-    GTEST_SKIP() << "strtold is not the x87 unit's reading here; the extended corpus test holds "
-                    "the software type to the unit";
   std::mt19937_64 random(20240601);
   for (int i = 0; i < 20000; ++i) {
     const int digits = 1 + static_cast<int>(random() % 19);
@@ -214,7 +223,7 @@ TEST(StrToFloat, ShortMantissasReadAsTheCorrectlyRoundedExtendedValue) {
     const int decimals = digits - point;
     const int exponent = static_cast<int>(random() % 55) - 27 + decimals;
     const std::string text = (random() % 2 ? "-" : "") + mantissa + "e" + std::to_string(exponent);
-    const double expected = static_cast<double>(std::strtold(text.c_str(), nullptr));
+    const double expected = nearest_extended::NearestExtended(text).ToDouble();
     ASSERT_EQ(Bits(StrToFloat(AnsiString(text), '.')), Bits(expected)) << text;
   }
 }
