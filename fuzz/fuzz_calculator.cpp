@@ -11,8 +11,10 @@
 //   F0 n bytes[n]       the program writes these code page 932 bytes (valid or not)
 //   F1 n bytes[n]       the user types these bytes, taken as UTF-8 (characters that
 //                       code page 932 cannot hold, broken sequences)
-//   F2 k lo hi bytes[k] the program writes bytes[k] repeated to lo + 256 × hi bytes,
-//                       of which the edit box keeps 32767 characters
+//   F2 k lo hi bytes[k] the program writes bytes[k] repeated to lo + 256 × hi bytes
+//                       when hi is 7F or FF (texts around 32767 characters of one
+//                       and of two bytes, the edit box's limit), else to
+//                       lo + 256 × (hi % 4) bytes
 //   F3 n bytes[n]       the user appends these bytes (UTF-8) to the display
 //   F4 to FF            press "AC"
 // A length that runs past the end of the input takes what is left.
@@ -99,7 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (op == 0xF2) {
       const std::size_t k = in.Byte();
       const std::size_t lo = in.Byte(), hi = in.Byte();
-      const AnsiString text(Repeated(in.Bytes(k), lo + 256 * hi));
+      // A press on a long display converts and copies all of it, so long
+      // texts are kept to two values of hi that the seeds and the comparisons
+      // libFuzzer traces find, and random bytes mostly make short ones.
+      const std::size_t length = lo + 256 * (hi == 0x7F || hi == 0xFF ? hi : hi % 4);
+      const AnsiString text(Repeated(in.Bytes(k), length));
       c.SetDisplay(text);
       trail += " [write " + Hex(text, 40) + "]";
       continue;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct SystemText {
@@ -276,6 +278,25 @@ TEST_P(LastCharIsDoubleByte, WalksFromTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnsiString, LastCharIsDoubleByte, testing::ValuesIn(kLastChars));
+
+// Runs of lead bytes are where reading from the end could go wrong: random
+// texts rich in them, against a walk from the start.
+TEST(LastCharIsDoubleByte, AgreesWithAWalkFromTheStartOnRunsOfLeadBytes) {
+  std::mt19937 random(7);
+  const unsigned char pool[] = {0x81, 0x9F, 0xE0, 0xFC, 0x40, 0x7F, 0xA0, 0x35, 0x80, 0xFD};
+  for (int n = 0; n < 20000; ++n) {
+    std::string bytes(random() % 12, '\0');
+    for (char& b : bytes)
+      b = static_cast<char>(pool[random() % sizeof pool]);
+    bool doubleByte = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      doubleByte = IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size();
+      if (doubleByte)
+        ++i;
+    }
+    ASSERT_EQ(AnsiString(bytes).LastCharIsDoubleByte(), doubleByte) << Hex(bytes);
+  }
+}
 
 TEST(IsZeroText, OnlyTheOneByteZeroIsEqual) {
   EXPECT_TRUE(IsZeroText(AnsiString("0")));

@@ -130,7 +130,7 @@ bool IsNaNOrUnsupported(const Parts& p) {
 
 } // namespace
 
-SoftExtended SoftExtended::FromDouble(double value) {
+SoftExtended SoftExtended::FromUnusualDouble(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   const bool negative = (bits >> 63) != 0;
@@ -156,6 +156,11 @@ SoftExtended SoftExtended::FromDouble(double value) {
                       static_cast<std::uint16_t>(sign | (biased - 1023 + kBias)));
 }
 
+SoftExtended SoftExtended::UnusualRounded(bool negative, int exponent, Wide significand,
+                                          bool sticky) {
+  return FromBits(Round(negative, exponent, significand, sticky));
+}
+
 SoftExtended SoftExtended::FromUInt64(std::uint64_t value) {
   if (value == 0)
     return SoftExtended();
@@ -170,7 +175,7 @@ SoftExtended SoftExtended::PowerOfTen(int n) {
   return FromBits(kPowers[n]);
 }
 
-double SoftExtended::ToDouble() const {
+double SoftExtended::UnusualToDouble() const {
   const Parts p = Unpack(Bits());
   std::uint64_t sign = p.negative ? std::uint64_t{1} << 63 : 0;
   std::uint64_t bits = 0;
@@ -227,7 +232,7 @@ double SoftExtended::ToDouble() const {
   return value;
 }
 
-SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtract) {
+SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, bool subtract) {
   Parts pa = Unpack(a.Bits());
   Parts pb = Unpack(b.Bits());
   if (IsNaNOrUnsupported(pa) || IsNaNOrUnsupported(pb))

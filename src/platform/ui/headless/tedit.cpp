@@ -4,6 +4,7 @@
 #include "platform/ui/headless/utf16.h"
 
 #include <algorithm>
+#include <string_view>
 
 const AnsiString& TEdit::Text() const {
   if (!read_)
@@ -11,10 +12,34 @@ const AnsiString& TEdit::Text() const {
   return *read_;
 }
 
+namespace {
+
+// Bytes below 0x40 are one character on their own in code page 932 (no
+// double-byte character has one as either byte) and the same character in
+// UTF-8: appended to a text, they convert to themselves, whatever stands before.
+bool IsSelfContained(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x40; });
+}
+
+} // namespace
+
 void TEdit::SetText(const AnsiString& value) {
-  Changed();
-  text_ = value.toUtf8();
-  length_ = Utf16Length(text_);
+  const std::string_view bytes = value.bytes();
+  if (read_ && set_ && bytes.starts_with(read_->bytes()) && *read_ == *set_ &&
+      IsSelfContained(bytes.substr(read_->bytes().size()))) {
+    // The text read is the text set, so text_ converts both ways to it.
+    const std::string_view added = bytes.substr(read_->bytes().size());
+    text_ += added;
+    length_ += static_cast<int>(added.size());
+    read_ = value;
+    set_ = value;
+  } else {
+    Changed();
+    text_ = value.toUtf8();
+    length_ = Utf16Length(text_);
+    set_ = value;
+  }
   maxLength_ = std::max(UserTextLimit, length_);
   cursor_ = anchor_ = length_;
 }

@@ -48,12 +48,19 @@ protected:
   void FocusedByKeyboard() override { SelectAll(); }
 
 private:
-  void Changed() { read_.reset(); }
+  void Changed() {
+    read_.reset();
+    set_.reset();
+  }
 
   std::string text_;
   // The text as last read, until it changes: a press reads the display
   // several times, and each conversion of a long text costs.
   mutable std::optional<AnsiString> read_;
+  // The text the program last set, until the user changes it: text_ is its
+  // conversion. When it reads back as itself, the program's usual next step,
+  // the text read with a few digits appended, converts by appending them.
+  std::optional<AnsiString> set_;
   int length_ = 0; // in UTF-16 units
   int maxLength_ = UserTextLimit;
   int cursor_ = 0;

@@ -49,8 +49,11 @@ std::size_t RefusedSequence(std::string_view text) {
   return n;
 }
 
+// Written without branches, so that the count over a long text vectorises: a
+// continuation byte counts 0, the lead byte of four 2 (a surrogate pair), any
+// other byte 1.
 int Units(unsigned char lead) {
-  return lead >= 0xF0 ? 2 : (lead & 0xC0) == 0x80 ? 0 : 1;
+  return static_cast<int>((lead & 0xC0) != 0x80) + static_cast<int>(lead >= 0xF0);
 }
 
 } // namespace
