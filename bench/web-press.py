@@ -19,7 +19,6 @@ the presses' 50th and 95th percentiles and maximum, and the page's gzipped
 size.
 """
 import argparse
-import gzip
 import pathlib
 import shutil
 import statistics
@@ -30,6 +29,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
 sys.path.insert(0, str(ROOT / "tests/web"))
 import browser as browser_module  # noqa: E402
+import web_bench  # noqa: E402
 import window_description  # noqa: E402
 
 # Put in before any script of the page: presses "5" once the key is there.
@@ -82,10 +82,7 @@ def main():
     description = window_description.Describe(ROOT / "src/app/Unit1.ui")
     with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
         served = pathlib.Path(served)
-        (served / "floor").mkdir()
-        (served / "floor/index.html").write_text(window_description.FloorPage(description),
-                                                 encoding="utf-8")
-        shutil.copy(ROOT / "src/platform/ui/web/page/dentaku.css", served / "floor")
+        web_bench.write_floor(served, ROOT, window_description.FloorPage(description))
         (served / "page").mkdir()
         for name in ("index.html", "index.js", "index.wasm"):
             shutil.copy(args.page_dir / name, served / "page")
@@ -128,8 +125,7 @@ def main():
                 errors = b.console_errors()
             finally:
                 b.close()
-        sizes = {name: len(gzip.compress((served / "page" / name).read_bytes(), compresslevel=9))
-                 for name in ("index.html", "index.js", "index.wasm")}
+        sizes = web_bench.gzipped_sizes(served / "page")
 
     print(f"{args.rounds} interleaved loads each, medians in ms from navigation start")
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
@@ -143,8 +139,7 @@ def main():
     print(f"{len(presses)} presses, input event to display updated: "
           f"median {statistics.median(presses):.2f} ms, 95th percentile "
           f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")
-    print("page size, gzip -9: " + ", ".join(f"{n} {s / 1024:.1f} KB" for n, s in sizes.items())
-          + f"; total {sum(sizes.values()) / 1024:.1f} KB")
+    web_bench.print_sizes(sizes)
     if errors:
         print("console errors: " + "; ".join(errors))
         return 1

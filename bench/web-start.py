@@ -15,7 +15,6 @@ first text, as nothing is drawn before the window) and the load event's end.
 Printed: the medians, and the page's as ratios to the floor's; then the
 page's size, gzipped, file by file."""
 import argparse
-import gzip
 import pathlib
 import shutil
 import statistics
@@ -27,6 +26,7 @@ ROOT = HERE.parent
 sys.path.insert(0, str(ROOT / "tests/web"))
 import browser as browser_module  # noqa: E402
 import run as browser_tests  # noqa: E402
+import web_bench  # noqa: E402
 import window_description  # noqa: E402
 
 # Resolves with the paint and load times of the page just loaded, in ms from
@@ -47,14 +47,6 @@ else addEventListener('load', function () { setTimeout(Loaded, 0); });
 """
 
 
-def gzipped_sizes(directory):
-    sizes = {}
-    for f in sorted(directory.iterdir()):
-        if f.suffix in (".html", ".js", ".wasm", ".css"):
-            sizes[f.name] = len(gzip.compress(f.read_bytes(), compresslevel=9))
-    return sizes
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=30)
@@ -65,11 +57,7 @@ def main():
     description = window_description.Describe(ROOT / "src/app/Unit1.ui")
     with tempfile.TemporaryDirectory(prefix="dentaku-web-start-") as served:
         served = pathlib.Path(served)
-        floor = served / "floor"
-        floor.mkdir()
-        (floor / "index.html").write_text(window_description.FloorPage(description),
-                                          encoding="utf-8")
-        shutil.copy(browser_tests.PAGE_SOURCE / "dentaku.css", floor)
+        web_bench.write_floor(served, ROOT, window_description.FloorPage(description))
         if args.page:
             shutil.copytree(args.page, served / "page")
         else:
@@ -87,7 +75,7 @@ def main():
                 errors = b.console_errors()
             finally:
                 b.close()
-        sizes = gzipped_sizes(served / "page")
+        sizes = web_bench.gzipped_sizes(served / "page")
 
     print(f"{args.rounds} interleaved loads each, medians in ms from navigation start")
     for metric in ("paint", "load"):
@@ -95,8 +83,7 @@ def main():
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {metric:5}  floor {floor_ms:7.1f}  page {page_ms:7.1f}  "
               f"ratio {page_ms / floor_ms:.2f}x")
-    print("page size, gzip -9: " + ", ".join(f"{n} {s / 1024:.1f} KB" for n, s in sizes.items())
-          + f"; total {sum(sizes.values()) / 1024:.1f} KB")
+    web_bench.print_sizes(sizes)
     if errors:
         print("console errors: " + "; ".join(errors))
         return 1

@@ -29,21 +29,7 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/screenshot.sh"
 
-failures=0
-check() { # what expected actual
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1: expected [$2], got [$3]"
-    failures=$((failures + 1))
-  fi
-}
-
-finish() {
-  [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
-  echo "all checks passed"
-  exit 0
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 start_background() { # log command [argument...]
   local log=$1

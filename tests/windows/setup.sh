@@ -17,15 +17,7 @@ setup=$1 version=$2 artefacts=$3
 export LC_ALL=C.UTF-8
 here=$(dirname "$0")
 mkdir -p "$artefacts"
-failures=0
-check() { # what expected actual
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1: expected [$2], got [$3]"
-    failures=$((failures + 1))
-  fi
-}
+. "$here/../checks.sh"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\dentaku'
 # The uninstall entry as reg prints it (nothing when there is none), read once
@@ -128,5 +120,4 @@ rm -f "$installed_unix/notes.txt"
 rmdir "$installed_unix" "$(dirname "$installed_unix")"
 check "nothing else left after uninstalling" "" "$(diff <(echo "$before") <(snapshot))"
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+finish

@@ -70,15 +70,6 @@ std::string LowerCaseAfterFirst(std::string_view text) {
   return out;
 }
 
-TApplication::TApplication(std::string_view executablePath)
-    : title_(TitleFromExecutablePath(executablePath)) {
-  Application = this;
-}
-
-void TApplication::SetIcon(std::span<const IconImage>) {}
-
-void TApplication::WatchForm(TForm*) {}
-
 // There is no loop: the main form is shown, and the call returns.
 void TApplication::Run() {
   if (mainForm_)

@@ -24,30 +24,23 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const ControlDescripti
   control->description_ = &d;
   control->name_ = d.name;
   controls_.push_back(std::move(control));
-  clickHandlers_.push_back(nullptr);
 }
 
 void TForm::ApplyDescription(HandlerTable handlers) {
   if (!description_)
     DescriptionFault(name_, "no description applied");
-  if (description_->onCreate)
-    onCreate_ = &HandlerNamed(handlers, description_->onCreate, name_);
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const ControlDescription& d = controls_[i]->Description();
-    if (d.onClick)
-      clickHandlers_[i] = &HandlerNamed(handlers, d.onClick, name_);
-  }
+  handlers_.Bind(handlers, *description_, controls_);
 }
 
 void TForm::DoCreate() {
-  RunHandler(onCreate_, *this, this);
+  handlers_.Create(*this, this);
 }
 
 void TForm::Clicked(TControl& control) {
   const auto at = std::find_if(controls_.begin(), controls_.end(),
                                [&](const auto& c) { return c.get() == &control; });
   if (at != controls_.end())
-    RunHandler(clickHandlers_[static_cast<std::size_t>(at - controls_.begin())], *this, &control);
+    handlers_.Click(static_cast<std::size_t>(at - controls_.begin()), *this, &control);
 }
 
 void TForm::Show() {

@@ -13,16 +13,6 @@ std::string LowerCaseAfterFirst(std::string_view text) {
   return PageLowerCaseAfterFirst(text);
 }
 
-TApplication::TApplication(std::string_view executablePath)
-    : title_(TitleFromExecutablePath(executablePath)) {
-  Application = this;
-}
-
-// The page's icon is the page's own.
-void TApplication::SetIcon(std::span<const IconImage>) {}
-
-void TApplication::WatchForm(TForm*) {}
-
 void TApplication::Run() {
   if (mainForm_)
     mainForm_->Show();

@@ -29,23 +29,16 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const ControlDescripti
   control->name_ = d.name;
   control->element_ = PageAddControl(element_, d, this, static_cast<int>(controls_.size()));
   controls_.push_back(std::move(control));
-  clickHandlers_.push_back(nullptr);
 }
 
 void TForm::ApplyDescription(HandlerTable handlers) {
   if (!description_)
     DescriptionFault(name_, "no description applied");
-  if (description_->onCreate)
-    onCreate_ = &HandlerNamed(handlers, description_->onCreate, name_);
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const ControlDescription& d = controls_[i]->Description();
-    if (d.onClick)
-      clickHandlers_[i] = &HandlerNamed(handlers, d.onClick, name_);
-  }
+  handlers_.Bind(handlers, *description_, controls_);
 }
 
 void TForm::DoCreate() {
-  RunHandler(onCreate_, *this, this);
+  handlers_.Create(*this, this);
 }
 
 void TForm::Clicked(TControl& control) {
@@ -57,8 +50,8 @@ void TForm::Clicked(TControl& control) {
 
 void TForm::Clicked(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < controls_.size())
-    RunHandler(clickHandlers_[static_cast<std::size_t>(index)], *this,
-               controls_[static_cast<std::size_t>(index)].get());
+    handlers_.Click(static_cast<std::size_t>(index), *this,
+                    controls_[static_cast<std::size_t>(index)].get());
 }
 
 void TForm::Show() {

@@ -10,31 +10,11 @@
 // through the form class's handler table, as on the other backends.
 #pragma once
 
-#include "platform/ui/description.h"
+#include "platform/ui/described.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class TForm;
-
-class TObject {
-public:
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
-
-  // The name the description gives the object ("Button1", "TForm1").
-  const std::string& Name() const { return name_; }
-
-protected:
-  std::string name_;
-};
-
-class TComponent : public TObject {};
-
-#include "platform/ui/handlers.h"
 
 // A control on a form, as its description gives it.
 class TControl : public TComponent {
@@ -94,7 +74,6 @@ private:
 
   const FormDescription* description_ = nullptr;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::vector<const EventHandler*> clickHandlers_; // by control, in tab order
-  const EventHandler* onCreate_ = nullptr;
+  DescribedHandlers handlers_;
   int element_ = -1;
 };

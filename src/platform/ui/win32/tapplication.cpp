@@ -59,16 +59,6 @@ GuardedApplication::GuardedApplication(int&, char**) {
   UseAccessibilityAnnotator(SystemAccessibilityAnnotator());
 }
 
-TApplication::TApplication(std::string_view executablePath)
-    : title_(TitleFromExecutablePath(executablePath)) {
-  Application = this;
-}
-
-void TApplication::SetIcon(std::span<const IconImage>) {}
-
-// A form tells the application of its end from its destructor.
-void TApplication::WatchForm(TForm*) {}
-
 void TApplication::Run() {
   if (!mainForm_ || !mainForm_->Handle())
     return;

@@ -179,35 +179,29 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   extent_.cx = std::max<LONG>(extent_.cx, right);
   extent_.cy = std::max<LONG>(extent_.cy, bottom);
   controls_.push_back(std::move(control));
-  clickHandlers_.push_back(nullptr);
 }
 
 void TForm::ApplyDescription(HandlerTable handlers) {
   if (!description_)
     DescriptionFault(name_, "no description applied");
-  const auto named = [&](const char* name) { return &HandlerNamed(handlers, name, name_); };
-  if (description_->onCreate)
-    onCreate_ = named(description_->onCreate);
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const ControlDescription& d = controls_[i]->Description();
-    if (!d.onClick)
-      continue;
-    if (d.controlClass != ControlClass::Button)
+  for (const auto& control : controls_) {
+    const ControlDescription& d = control->Description();
+    if (d.onClick && d.controlClass != ControlClass::Button)
       DescriptionFault(name_, std::string(d.name) + " has no click event");
-    clickHandlers_[i] = named(d.onClick);
   }
+  handlers_.Bind(handlers, *description_, controls_);
   UpdateScrollBars();
 }
 
 void TForm::DoCreate() {
-  RunHandler(onCreate_, *this, this);
+  handlers_.Create(*this, this);
 }
 
 void TForm::Clicked(TControl& control) {
   const int index = control.Id() - FirstControlId;
   if (index < 0 || index >= static_cast<int>(controls_.size()))
     return;
-  RunHandler(clickHandlers_[static_cast<std::size_t>(index)], *this, &control);
+  handlers_.Click(static_cast<std::size_t>(index), *this, &control);
 }
 
 void TForm::Show() {

@@ -19,33 +19,13 @@
 // the application's guard: an exception never crosses the system's code.
 #pragma once
 
-#include "platform/ui/description.h"
+#include "platform/ui/described.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class TForm;
-
-class TObject {
-public:
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
-
-  // The name the description gives the object ("Button1", "TForm1").
-  const std::string& Name() const { return name_; }
-
-protected:
-  std::string name_;
-};
-
-class TComponent : public TObject {};
-
-#include "platform/ui/handlers.h"
 
 // A control on a form: an EDIT or BUTTON window, subclassed so that its
 // messages too run inside the guard.
@@ -137,8 +117,7 @@ private:
   HWND handle_ = nullptr;
   const FormDescription* description_ = nullptr;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::vector<const EventHandler*> clickHandlers_; // by control, in tab order
-  const EventHandler* onCreate_ = nullptr;
+  DescribedHandlers handlers_;
   HFONT font_ = nullptr;
   unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
   double scale_ = 1;
