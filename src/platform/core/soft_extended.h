@@ -25,9 +25,9 @@
 // NaNs, denormals and results at the range's edges go to soft_extended.cpp.
 #pragma once
 
+#include "platform/core/bit_cast.h"
 #include "platform/core/extended_bits.h"
 
-#include <bit>
 #include <cstdint>
 
 class SoftExtended {
@@ -35,7 +35,7 @@ public:
   constexpr SoftExtended() = default; // +0
 
   static SoftExtended FromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased == 0 || biased == 0x7FF)
       return FromUnusualDouble(value);
@@ -65,8 +65,8 @@ public:
     if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
       ++kept;
     const std::uint64_t sign = static_cast<std::uint64_t>(signExponent_ & kSign) << 48;
-    return std::bit_cast<double>(
-        sign | ((static_cast<std::uint64_t>(biased - kBias + 1022) << 52) + kept));
+    return BitCast<double>(sign |
+                           ((static_cast<std::uint64_t>(biased - kBias + 1022) << 52) + kept));
   }
 
   constexpr bool IsNaN() const {
