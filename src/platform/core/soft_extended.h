@@ -28,6 +28,7 @@
 #include "platform/core/bit_cast.h"
 #include "platform/core/extended_bits.h"
 
+#include <bit>
 #include <cstdint>
 
 class SoftExtended {
