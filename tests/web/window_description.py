@@ -2,10 +2,8 @@
 """The window description (src/app/Unit1.ui) as the browser tests and the
 start-up benchmark need it: the form and its controls with their rectangles,
 captions, accessible names and tab order; a static page of the same controls
-with no script (the benchmark's floor); and the script that builds the window
-through the page's API, until the C++ backend does."""
+with no script (the benchmark's floor)."""
 import html
-import json
 import xml.etree.ElementTree as ET
 
 
@@ -75,20 +73,3 @@ def FloorPage(description, title="dentaku"):
 </html>
 """
 
-
-def BuildScript(description):
-    """JavaScript that builds the window through the page's API (dentaku.*),
-    each key recording its clicks in window.clicks."""
-    return f"""// Generated from the window description.
-"use strict";
-window.clicks = [];
-(function (description) {{
-  dentaku.createForm({{caption: description.caption, width: description.width,
-                      height: description.height, title: "dentaku"}});
-  description.controls.forEach(function (c) {{
-    c.onClick = function (name) {{ window.clicks.push(name); }};
-    var element = dentaku.createControl(c);
-    if (c.kind === "edit") element.value = "0";
-  }});
-}})({json.dumps(description, ensure_ascii=False)});
-"""
