@@ -243,20 +243,27 @@ int main(int argc, char** argv) {
   if (!options)
     return 2;
   const Options& o = *options;
+  // A long display text is copied a few times per press, and glibc hands the
+  // top of the heap back to the kernel whenever a copy is freed, so the next
+  // press faults the same pages in again: more than half of the run went to
+  // page faults. Keeping a little slack at the top is what a long-running
+  // program would do; the resident figures are taken after malloc_trim anyway.
+  mallopt(M_TOP_PAD, 1 << 20);
   CheckedCalculator calculator("dentaku");
   std::mt19937_64 random(static_cast<std::uint64_t>(o.seed));
   TextSource texts(random);
   Tally tally;
 
   calculator.SetDisplay(TextSource::EveryCharacter());
+  // The display as the edit box holds it before each press, before any
+  // conversion: cheap to keep (its buffer is reused) for a report seldom written.
+  std::string before;
   for (long long n = 1; n <= o.presses; ++n) {
     if (random() % 25 == 0) {
       texts.Enter(calculator);
       ++tally.texts;
     }
-    // The display as the edit box holds it, before any conversion: cheap to
-    // keep for a report that is seldom written.
-    const std::string before = calculator.Form().Edit1->Utf8();
+    before = calculator.Form().Edit1->Utf8();
     const CalculatorKey key = RandomKey(random);
     calculator.Press(key);
     if (const std::string fault = calculator.Fault(); !fault.empty()) {
