@@ -11,14 +11,19 @@
 //   F0 n bytes[n]       the program writes these code page 932 bytes (valid or not)
 //   F1 n bytes[n]       the user types these bytes, taken as UTF-8 (characters that
 //                       code page 932 cannot hold, broken sequences)
-//   F2 k lo hi bytes[k] the program writes bytes[k] repeated to lo + 256 × hi bytes
-//                       when hi is 7F or FF (texts around 32767 characters of one
-//                       and of two bytes, the edit box's limit), else to
-//                       lo + 256 × (hi % 4) bytes
+//   F2 k lo hi bytes[k] the program writes bytes[k] repeated to lo + 256 × (hi % 4)
+//                       bytes (up to 1023)
 //   F3 n bytes[n]       the user appends these bytes (UTF-8) to the display
 //   F4 to FF            press "AC"
 // A length that runs past the end of the input takes what is left.
-// Presses stop once the work budget below is spent.
+//
+// Texts near the edit box's limit (32767 characters) are left to the
+// hostile-text table and the soak: every press on one converts and copies all
+// of it, a hundred times the cost of a short one, and the fuzzer would spend
+// its time there instead of on the calculator's paths.
+//
+// The input is decoded into steps before any is run, and nothing is kept for a
+// report while they run: a fault is reported by replaying the steps before it.
 #include "harness/checked_calculator.h"
 #include "testing/bytes.h"
 
@@ -28,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +68,80 @@ std::string Repeated(const std::string& piece, std::size_t length) {
   return s;
 }
 
+struct Step {
+  enum Kind { Press, Write, Type, Append } kind;
+  CalculatorKey key = KeyClear; // Press
+  std::string bytes;            // Write: code page 932; Type, Append: UTF-8
+  std::size_t length = 0;       // Write: bytes repeated to this length
+};
+
+std::vector<Step> Decode(const std::uint8_t* data, std::size_t size) {
+  std::vector<Step> steps;
+  steps.reserve(size);
+  Reader in(data, size);
+  while (!in.AtEnd()) {
+    const unsigned op = in.Byte();
+    if (op < 0xF0 || op >= 0xF4) {
+      const auto key = op < 0xF0 ? static_cast<CalculatorKey>(op % KeyCount) : KeyClear;
+      steps.push_back({Step::Press, key, {}, 0});
+    } else if (op == 0xF2) {
+      const std::size_t k = in.Byte();
+      const std::size_t lo = in.Byte(), hi = in.Byte();
+      const std::size_t length = lo + 256 * (hi % 4);
+      steps.push_back({Step::Write, KeyClear, in.Bytes(k), length});
+    } else {
+      const Step::Kind kind = op == 0xF0 ? Step::Write : op == 0xF1 ? Step::Type : Step::Append;
+      std::string bytes = in.Bytes(in.Byte());
+      const std::size_t length = bytes.size();
+      steps.push_back({kind, KeyClear, std::move(bytes), length});
+    }
+  }
+  return steps;
+}
+
+void Run(CheckedCalculator& c, const Step& step) {
+  switch (step.kind) {
+  case Step::Press:
+    c.Press(step.key);
+    break;
+  case Step::Write:
+    c.SetDisplay(AnsiString(Repeated(step.bytes, step.length)));
+    break;
+  case Step::Type:
+    c.SelectDisplay();
+    c.Type(step.bytes);
+    break;
+  case Step::Append:
+    c.CursorToEnd();
+    c.Type(step.bytes);
+    break;
+  }
+}
+
+std::string Describe(const Step& step) {
+  static constexpr const char* verbs[] = {"", "write", "type", "append"};
+  if (step.kind == Step::Press)
+    return std::string(KeyTokens[step.key].token);
+  const std::string bytes =
+      step.kind == Step::Write ? Repeated(step.bytes, step.length) : step.bytes;
+  return "[" + std::string(verbs[step.kind]) + " " + Hex(bytes, 40) + "]";
+}
+
+// Says what was done up to the step that broke, and the display before it,
+// found by running the steps again on a restarted calculator.
+[[noreturn]] void Report(CheckedCalculator& c, const std::vector<Step>& steps, std::size_t broken,
+                         const std::string& fault) {
+  std::string trail;
+  for (std::size_t i = 0; i <= broken; ++i)
+    trail += " " + Describe(steps[i]);
+  c.Restart();
+  for (std::size_t i = 0; i < broken; ++i)
+    Run(c, steps[i]);
+  std::fprintf(stderr, "\n*** after%s\n*** (display before the last key: '%s')\n*** %s\n",
+               trail.c_str(), Hex(c.Display(), 200).c_str(), fault.c_str());
+  std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -72,57 +152,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CheckedCalculator& c = *calculator;
   c.Restart();
-  Reader in(data, size);
-  std::string trail; // what was done, for the report of a fault
-  // Presses on a display of 32767 characters are the dear ones: one input gets
-  // at most this many display characters under its presses (four presses on a
-  // full display), which reaches every path and keeps each input far inside
-  // libFuzzer's timeout. The rest of a longer input is not run.
-  long budget = 150000;
-  while (!in.AtEnd()) {
-    const unsigned op = in.Byte();
-    if (op < 0xF0 || op >= 0xF4) {
-      const auto key = op < 0xF0 ? static_cast<CalculatorKey>(op % KeyCount) : KeyClear;
-      // The display as the edit box holds it, before any conversion: cheap to
-      // keep for a report that is seldom written.
-      const std::string before = c.Form().Edit1->Utf8();
-      budget -= std::min<long>(budget, static_cast<long>(before.size()));
-      c.Press(key);
-      trail += " " + std::string(KeyTokens[key].token);
-      if (const std::string fault = c.Fault(); !fault.empty()) {
-        std::fprintf(stderr, "\n*** after%s\n*** (display before the last key: '%s')\n*** %s\n",
-                     trail.c_str(), Hex(AnsiString::fromUtf8(before), 200).c_str(), fault.c_str());
-        std::abort();
-      }
-      if (budget == 0)
-        break;
+  const std::vector<Step> steps = Decode(data, size);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Run(c, steps[i]);
+    if (steps[i].kind != Step::Press)
       continue;
-    }
-    if (op == 0xF2) {
-      const std::size_t k = in.Byte();
-      const std::size_t lo = in.Byte(), hi = in.Byte();
-      // A press on a long display converts and copies all of it, so long
-      // texts are kept to two values of hi that the seeds and the comparisons
-      // libFuzzer traces find, and random bytes mostly make short ones.
-      const std::size_t length = lo + 256 * (hi == 0x7F || hi == 0xFF ? hi : hi % 4);
-      const AnsiString text(Repeated(in.Bytes(k), length));
-      c.SetDisplay(text);
-      trail += " [write " + Hex(text, 40) + "]";
-      continue;
-    }
-    const std::string bytes = in.Bytes(in.Byte());
-    if (op == 0xF0) {
-      c.SetDisplay(AnsiString(bytes));
-      trail += " [write " + Hex(AnsiString(bytes), 40) + "]";
-    } else if (op == 0xF1) {
-      c.SelectDisplay();
-      c.Type(bytes);
-      trail += " [type " + Hex(AnsiString(bytes), 40) + "]";
-    } else {
-      c.CursorToEnd();
-      c.Type(bytes);
-      trail += " [append " + Hex(AnsiString(bytes), 40) + "]";
-    }
+    if (const std::string fault = c.Fault(); !fault.empty())
+      Report(c, steps, i, fault);
   }
   return 0;
 }
