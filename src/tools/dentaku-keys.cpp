@@ -31,7 +31,6 @@
 #include "tools/console.h"
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,10 +157,21 @@ std::vector<std::string> BatchTokens(std::string_view line) {
   return tokens;
 }
 
+// Reads the next line of standard input, without its end; false at the end
+// of the input. Read through stdio: the iostreams would cost every run of the
+// program their start-up, a batch or not.
+bool ReadLine(std::string& line) {
+  line.clear();
+  int c;
+  while ((c = std::getchar()) != EOF && c != '\n')
+    line += static_cast<char>(c);
+  return c != EOF || !line.empty();
+}
+
 ExitStatus RunBatch(std::string_view program, bool trace) {
   ExitStatus status = Pressed;
   std::string line;
-  while (std::getline(std::cin, line)) {
+  while (ReadLine(line)) {
     if (line.ends_with('\r'))
       line.pop_back();
     const std::vector<std::string> tokens = BatchTokens(line);
