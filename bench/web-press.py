@@ -1,25 +1,28 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The built page's start and key presses, beside a floor: a static HTML page
-with the same window, caption and 18 controls and no script.
+"""The built page's start and key presses, beside a floor: the same page as
+a static page, its script taken out (the window drawn, 18 controls, no script).
 
 Usage: bench/web-press.py [--rounds N] [--presses N] [--page-dir build-web]
 
 Serves index.html, index.js and index.wasm from --page-dir and the floor from
 127.0.0.1 (never from a cache) to one headless Chromium (tests/web/browser.py),
 and loads them in turn, the order alternating each round. For each load the
-browser's clock gives, from navigation start, the first contentful paint and
-the first key press answered: a script put in before the page's own clicks
-"5" as soon as the key exists, and the time is taken once the display shows
-"5" (on the floor, which has no script to answer, once the key exists and
-takes the click). Then, on the page, --presses real mouse presses on the keys
-(Chromium's input events): from the event's time stamp to the display
+browser's clock gives, from navigation start, the first contentful paint and,
+on the page, the first key press answered: a script put in before the page's
+own clicks "5" as soon as the live key exists, and the time is taken once the
+display shows "5". A page with no script answers no press: the floor is ready
+for its user when it shows, so both of the page's times are set against the
+floor's first paint. Then, on the page, --presses real mouse presses on the
+keys (Chromium's input events): from the event's time stamp to the display
 updated, after the key's handler. Printed: medians and ratios to the floor,
 the presses' 50th and 95th percentiles and maximum, and the page's gzipped
 size.
 """
 import argparse
+import gzip
 import pathlib
+import re
 import shutil
 import statistics
 import sys
@@ -29,8 +32,6 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
 sys.path.insert(0, str(ROOT / "tests/web"))
 import browser as browser_module  # noqa: E402
-import web_bench  # noqa: E402
-import window_description  # noqa: E402
 
 # Put in before any script of the page: presses "5" once the key is there.
 FIRST_PRESS = """
@@ -48,14 +49,14 @@ FIRST_PRESS = """
 """
 
 MEASURE = """
-var done = arguments[arguments.length - 1];
+var withPress = arguments[0], done = arguments[arguments.length - 1];
 function Measured() {
   new PerformanceObserver(function (list, observer) {
     var paint = list.getEntriesByName('first-contentful-paint')[0];
-    if (!paint || !window.benchFirstPress) return;
+    if (!paint || (withPress && !window.benchFirstPress)) return;
     observer.disconnect();
-    done({paint: paint.startTime, press: window.benchFirstPress.at,
-          display: window.benchFirstPress.display});
+    var press = window.benchFirstPress || {};
+    done({paint: paint.startTime, press: press.at, display: press.display});
   }).observe({type: 'paint', buffered: true});
 }
 if (document.readyState === 'complete') setTimeout(Measured, 0);
@@ -71,6 +72,21 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
 
 
+def floor_page(page):
+    """The page with its script and the script's preload taken out."""
+    floor, scripts = re.subn(r"<script\b.*?</script>\s*", "", page, flags=re.S)
+    floor, preloads = re.subn(r"<link rel=\"preload\"[^>]*>\s*", "", floor)
+    if (scripts, preloads) != (1, 1):
+        raise SystemExit("the page no longer has one script and one preload: update floor_page")
+    return floor
+
+
+def gzipped_sizes(directory):
+    """Each of the page's files in directory, by name, as gzip -9 makes it."""
+    return {f.name: len(gzip.compress(f.read_bytes(), compresslevel=9))
+            for f in sorted(directory.iterdir())}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=30)
@@ -79,13 +95,14 @@ def main():
     parser.add_argument("--time-limit", type=int, default=900)
     args = parser.parse_args()
 
-    description = window_description.Describe(ROOT / "src/app/Unit1.ui")
     with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
         served = pathlib.Path(served)
-        web_bench.write_floor(served, ROOT, window_description.FloorPage(description))
         (served / "page").mkdir()
         for name in ("index.html", "index.js", "index.wasm"):
             shutil.copy(args.page_dir / name, served / "page")
+        (served / "floor").mkdir()
+        page = (served / "page/index.html").read_text(encoding="utf-8")
+        (served / "floor/index.html").write_text(floor_page(page), encoding="utf-8")
 
         times = {"floor": [], "page": []}
         presses = []
@@ -98,12 +115,12 @@ def main():
                     order = ["floor", "page"] if round_ % 2 == 0 else ["page", "floor"]
                     for name in order:
                         b.driver.get(b.url(f"{name}/index.html?round={round_}"))
-                        measured = b.driver.execute_async_script(MEASURE)
+                        measured = b.driver.execute_async_script(MEASURE, name == "page")
                         if name == "page" and measured["display"] != "5":
                             raise SystemExit("the page's first press showed %r" % measured["display"])
                         times[name].append(measured)
                 b.driver.get(b.url("page/index.html?presses"))
-                b.driver.execute_async_script(MEASURE)
+                b.driver.execute_async_script(MEASURE, True)
                 centres = b.driver.execute_script("""
                     window.benchPresses = [];
                     document.addEventListener('click', function (event) {
@@ -125,21 +142,19 @@ def main():
                 errors = b.console_errors()
             finally:
                 b.close()
-        sizes = web_bench.gzipped_sizes(served / "page")
+        sizes = gzipped_sizes(served / "page")
 
     print(f"{args.rounds} interleaved loads each, medians in ms from navigation start")
-    for metric, label in (("paint", "first paint"), ("press", "first press answered")):
-        floor_ms = statistics.median(t[metric] for t in times["floor"])
-        page_ms = statistics.median(t[metric] for t in times["page"])
-        print(f"  {label:21} floor {floor_ms:7.1f}  page {page_ms:7.1f}  ratio {page_ms / floor_ms:.2f}x")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
-    page_press = statistics.median(t["press"] for t in times["page"])
-    print(f"  first press answered beside the floor's first paint (a static page is ready when "
-          f"it shows): ratio {page_press / floor_paint:.2f}x")
+    for metric, label in (("paint", "first paint"), ("press", "first press answered")):
+        page_ms = statistics.median(t[metric] for t in times["page"])
+        print(f"  {label:21} page {page_ms:7.1f}  floor's first paint {floor_paint:7.1f}  "
+              f"ratio {page_ms / floor_paint:.2f}x")
     print(f"{len(presses)} presses, input event to display updated: "
           f"median {statistics.median(presses):.2f} ms, 95th percentile "
           f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")
-    web_bench.print_sizes(sizes)
+    print("page size, gzip -9: " + ", ".join(f"{n} {v / 1024:.1f} KB" for n, v in sizes.items())
+          + f"; total {sum(sizes.values()) / 1024:.1f} KB")
     if errors:
         print("console errors: " + "; ".join(errors))
         return 1

@@ -8,6 +8,12 @@
       control), calling the member of that name. HEADER is the include that
       declares the class. A name the class does not have is a compile error.
 
+  formgen.py picture UI SHELL OUT
+      The web page's shell (SHELL) with the window drawn in it where it says
+      <!--window-->: the form and its controls as the web backend builds them,
+      still and inert, so that the page shows the window before its program
+      has loaded. The program replaces it with the live window.
+
   formgen.py neutral UI OUT
       For the backends with no designer of their own (win32, headless), the
       header uic would write for Qt: namespace Ui, a class with one member per
@@ -24,6 +30,7 @@ names and only on controls with a click event, tab stops that name controls,
 once each. A fault stops the build with the file, the control and the rule.
 Runs on the build machine with the Python standard library only.
 """
+import html
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -39,6 +46,19 @@ SYSTEM_COLOURS = {
     "clInfoBk": "SystemColor::InfoBk",
     "clInfoText": "SystemColor::InfoText",
     "clWindowFrame": "SystemColor::WindowFrame",
+}
+# The system colours as a page's CSS names them (the web backend's page.cpp
+# maps them the same way; the browser test holds the drawn window to the live one).
+CSS_COLOURS = {
+    "clBtnFace": "ButtonFace",
+    "clBtnText": "ButtonText",
+    "clWindow": "Field",
+    "clWindowText": "FieldText",
+    "clHighlight": "Highlight",
+    "clHighlightText": "HighlightText",
+    "clInfoBk": "InfoBackground",
+    "clInfoText": "InfoText",
+    "clWindowFrame": "WindowFrame",
 }
 CHARSETS = {
     "DEFAULT_CHARSET": "Charset::Default",
@@ -240,12 +260,48 @@ def neutral_header(d):
     return "\n".join(lines)
 
 
+def picture(d):
+    """The window as still, inert HTML: the elements the web backend makes."""
+    f = d.form
+    geometry = f.get("geometry", {})
+    face = (f.get("font", {}).get("family") or "").replace('"', "")
+    client_style = (
+        f"background:{CSS_COLOURS[f.get('Color', 'clBtnFace')]};"
+        f"color:{CSS_COLOURS[f.get('FontColor', 'clWindowText')]};"
+        f'font-family:"{face}", "MS PGothic", "IPAPGothic", sans-serif;'
+        f"font-size:{abs(f.get('FontHeight', -12))}px")
+    lines = [
+        f'<section class="form picture" inert aria-hidden="true" '
+        f'style="width:{geometry.get("width", 0)}px;height:{geometry.get("height", 0)}px">',
+        f'<h1 class="caption">{html.escape(f.get("windowTitle", ""))}</h1>',
+        f'<div class="client" style="{html.escape(client_style)}">',
+    ]
+    for c in d.controls:
+        g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
+        style = f'style="left:{g["x"]}px;top:{g["y"]}px;width:{g["width"]}px;height:{g["height"]}px"'
+        if c["class"] == "TEdit":
+            lines.append(f'<input type="text" {style}>')
+        else:
+            lines.append(f'<button type="button" {style}>{html.escape(c.get("text", ""))}</button>')
+    return "\n".join(lines + ["</div>", "</section>"])
+
+
+def drawn_shell(d, shell_path):
+    with open(shell_path, encoding="utf-8") as f:
+        shell = f.read()
+    if shell.count("<!--window-->") != 1:
+        raise DescriptionFault(f"{shell_path} must say <!--window--> once")
+    return shell.replace("<!--window-->", picture(d))
+
+
 def main(argv):
     try:
         if len(argv) == 5 and argv[1] == "handlers":
             text, out = handlers_source(Description(argv[2]), argv[3]), argv[4]
         elif len(argv) == 4 and argv[1] == "neutral":
             text, out = neutral_header(Description(argv[2])), argv[3]
+        elif len(argv) == 5 and argv[1] == "picture":
+            text, out = drawn_shell(Description(argv[2]), argv[3]), argv[4]
         else:
             sys.stderr.write(__doc__)
             return 2
@@ -253,7 +309,7 @@ def main(argv):
         sys.stderr.write(f"{argv[2]}: {e}\n")
         return 1
     # Written only once it is whole, so a failed run leaves no output to trust.
-    with open(out, "w", encoding="ascii") as f:
+    with open(out, "w", encoding="utf-8") as f:
         f.write(text)
     return 0
 

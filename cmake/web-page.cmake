@@ -17,9 +17,18 @@ set(DENTAKU_WEB_LINK_OPTIONS
 # build tree's top directory; PRELOAD goes in its head.
 function(dentaku_web_page target name preload)
   set(DENTAKU_WEB_PRELOAD "${preload}")
+  set(configured ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.in.html)
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
-  configure_file(${DENTAKU_WEB_SHELL} ${shell} @ONLY)
-  add_executable(${target} app/main.cpp app/icon.h app/web/icon.cpp)
+  configure_file(${DENTAKU_WEB_SHELL} ${configured} @ONLY)
+  # The window drawn into the shell from its description (formgen.py picture).
+  set(ui ${PROJECT_SOURCE_DIR}/src/app/Unit1.ui)
+  add_custom_command(
+    OUTPUT ${shell}
+    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} picture ${ui} ${configured} ${shell}
+    DEPENDS ${ui} ${DENTAKU_FORMGEN} ${configured}
+    COMMENT "The window drawn into ${name}.html"
+    VERBATIM)
+  add_executable(${target} app/main.cpp app/icon.h app/web/icon.cpp ${shell})
   target_link_libraries(${target} PRIVATE dentaku_app_web)
   target_link_options(${target} PRIVATE ${DENTAKU_WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}"
                       ${ARGN})

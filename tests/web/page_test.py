@@ -315,6 +315,46 @@ def test_rectangles(page, options, controls):
               "%s's accessible name and description %r" % (name, got[name][6:]))
 
 
+# The window as drawn: the frame, its caption, the client's colours and font,
+# and each control's tag, rectangle and caption, in document order.
+WINDOW_AS_DRAWN = """
+var frame = document.querySelector(arguments[0]);
+if (!frame) return null;
+var client = frame.querySelector('.client'), c = client.getBoundingClientRect();
+var f = frame.getBoundingClientRect(), style = getComputedStyle(client);
+return {frame: [f.left, f.top, f.width, f.height],
+        caption: frame.querySelector('.caption').textContent,
+        client: [c.width, c.height, style.backgroundColor, style.color, style.fontFamily,
+                 style.fontSize],
+        controls: Array.from(client.querySelectorAll('input, button')).map(function(e) {
+          var r = e.getBoundingClientRect();
+          return [e.tagName, r.left - c.left, r.top - c.top, r.width, r.height,
+                  e.tagName == 'BUTTON' ? e.textContent : ''];
+        })};"""
+
+
+def test_drawn_window(page, options, url):
+    """The window the page is built with, shown until the program has loaded,
+    looks as the live window does, and takes no input."""
+    cdp = page.driver.execute_cdp_cmd
+    cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+    try:
+        page.driver.get(url + "?drawn")
+        drawn = page.js(WINDOW_AS_DRAWN, ".form.picture")
+        inert = page.js("return document.querySelector('.form.picture').inert")
+    finally:
+        cdp("Emulation.setScriptExecutionDisabled", {"value": False})
+    check(drawn is not None, "the page has no drawn window")
+    check(inert, "the drawn window takes input")
+    page.open(url)
+    check(page.js("return document.querySelectorAll('.form').length") == 1,
+          "the drawn window stays beside the live one")
+    live = page.js(WINDOW_AS_DRAWN, ".form")
+    for part in ("frame", "caption", "client", "controls"):
+        check(drawn[part] == live[part],
+              "the drawn window's %s is %r, the live one's %r" % (part, drawn[part], live[part]))
+
+
 def test_no_other_host(page, options):
     hosts = page.js("""return performance.getEntriesByType('resource').map(function(e) {
         return new URL(e.name).host; }).concat([location.host]);""")
@@ -425,6 +465,8 @@ def run_all(b, options, controls, order):
     failures += run("a phone's screen, by touch", lambda: test_phone(page, options, controls, url))
     failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
     failures += run("dentaku.html from file://", lambda: test_file_page(page, options))
+    failures += run("the window drawn before the program starts",
+                    lambda: test_drawn_window(page, options, url))
     errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
     failures += run("no error on the console", lambda: check(not errors, "the console: %r" % errors))
     return failures

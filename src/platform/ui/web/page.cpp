@@ -170,6 +170,8 @@ EM_JS(int, JsAddControl, (int form, int isEdit, const char* name, const char* ca
 
 EM_JS(void, JsShowForm, (int form, int element), {
   var page = globalThis.dentakuPage;
+  // The window the page was built with, drawn but not alive, gives way.
+  document.querySelectorAll(".form.picture").forEach(function(picture) { picture.remove(); });
   page.elements[form].hidden = false;
   var control = page.elements[element];
   if (control) {
