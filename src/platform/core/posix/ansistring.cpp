@@ -75,12 +75,6 @@ std::string_view WideBytes(const wchar_t& c) {
   return {reinterpret_cast<const char*>(&c), sizeof c};
 }
 
-// ASCII is the same bytes in UTF-8 and in code page 932.
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 } // namespace
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {

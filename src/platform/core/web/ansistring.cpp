@@ -3,18 +3,7 @@
 // time (cp932_table.h), for WebAssembly.
 #include "platform/core/ansistring.h"
 #include "platform/core/cp932_table.h"
-
-#include <algorithm>
-
-namespace {
-
-// ASCII is the same bytes in UTF-8 and in code page 932.
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-} // namespace
+#include "platform/core/utf8.h"
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {
   if (IsAscii(utf8))
