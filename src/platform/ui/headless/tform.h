@@ -34,16 +34,13 @@ private:
   const ControlDescription* description_ = nullptr;
 };
 
-class TForm : public TComponent {
+class TForm : public DescribedForm<TControl> {
 public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
-  // Runs the creation handler named by the description, inside the guard.
-  void DoCreate();
-
   // Takes the description's window values; the form keeps referring to d.
-  void ApplyDescription(const FormDescription& d);
+  void ApplyDescription(const FormDescription& d) { TakeDescription(d); }
   // Creates a control as described, the next in tab order.
   template <class T>
   T* CreateControl(const ControlDescription& description) {
@@ -53,12 +50,6 @@ public:
     return created;
   }
 
-  const FormDescription& Description() const { return *description_; }
-  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
-
-  // Carries out a click of control: its click handler, inside the guard.
-  void Clicked(TControl& control);
-
   // Shows the window: the first control in tab order takes the focus.
   void Show();
   bool Visible() const { return visible_; }
@@ -66,16 +57,11 @@ public:
   TControl* Focused() const { return focused_; }
 
 protected:
-  // Binds every handler name of the description to the handler of that name
-  // in handlers. Throws std::logic_error for a name it does not have.
-  void ApplyDescription(HandlerTable handlers);
+  using DescribedForm::ApplyDescription;
 
 private:
   void AddControl(std::unique_ptr<TControl> control, const ControlDescription& description);
 
-  const FormDescription* description_ = nullptr;
-  std::vector<std::unique_ptr<TControl>> controls_;
-  DescribedHandlers handlers_;
   TControl* focused_ = nullptr;
   bool visible_ = false;
 };

@@ -300,5 +300,7 @@ std::string PageLowerCaseAfterFirst(std::string_view text) {
 extern "C" EMSCRIPTEN_KEEPALIVE void DentakuPageClicked(int form, int index) {
   if (BoxesPending())
     return;
-  reinterpret_cast<TForm*>(static_cast<std::uintptr_t>(form))->Clicked(index);
+  if (index >= 0)
+    reinterpret_cast<TForm*>(static_cast<std::uintptr_t>(form))
+        ->ClickedAt(static_cast<std::size_t>(index));
 }

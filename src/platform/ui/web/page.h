@@ -15,7 +15,7 @@ class TForm;
 // The window's frame, headed by its caption, with its client area, hidden
 // until PageShowForm; the page's title becomes title.
 int PageBuildForm(const FormDescription& d, std::string_view title);
-// A control of form as d describes it; its clicks go to owner's Clicked(index).
+// A control of form as d describes it; its clicks go to owner's ClickedAt(index).
 int PageAddControl(int form, const ControlDescription& d, TForm* owner, int index);
 // Shows the form and gives the focus to element, as the keyboard does.
 void PageShowForm(int form, int element);

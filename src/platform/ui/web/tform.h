@@ -33,13 +33,10 @@ private:
   int element_ = -1;
 };
 
-class TForm : public TComponent {
+class TForm : public DescribedForm<TControl> {
 public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
-
-  // Runs the creation handler named by the description, inside the guard.
-  void DoCreate();
 
   // Takes the description's window values and builds the window's frame; the
   // form keeps referring to d.
@@ -53,27 +50,14 @@ public:
     return created;
   }
 
-  const FormDescription& Description() const { return *description_; }
-  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
-
-  // Carries out a click of control: its click handler, inside the guard.
-  void Clicked(TControl& control);
-  // The same for the control at index (in tab order); the page's clicks come here.
-  void Clicked(int index);
-
   // Shows the window: the first control in tab order takes the focus.
   void Show();
 
 protected:
-  // Binds every handler name of the description to the handler of that name
-  // in handlers. Throws std::logic_error for a name it does not have.
-  void ApplyDescription(HandlerTable handlers);
+  using DescribedForm::ApplyDescription;
 
 private:
   void AddControl(std::unique_ptr<TControl> control, const ControlDescription& description);
 
-  const FormDescription* description_ = nullptr;
-  std::vector<std::unique_ptr<TControl>> controls_;
-  DescribedHandlers handlers_;
   int element_ = -1;
 };

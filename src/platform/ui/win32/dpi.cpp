@@ -76,7 +76,7 @@ SIZE FormSizeForDpi(const FormDescription& d, DWORD style, DWORD exStyle, unsign
 }
 
 void TForm::ScaleTo(unsigned dpi) {
-  const FormDescription& d = *description_;
+  const FormDescription& d = Description();
   const auto designDpi = static_cast<unsigned>(d.pixelsPerInch);
   HFONT font =
       CreateFontW(ScaledForDpi(d.fontHeight, dpi, designDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
@@ -93,7 +93,7 @@ void TForm::ScaleTo(unsigned dpi) {
   // resolution means nothing at the new one.
   scrolled_ = {0, 0};
   extent_ = {0, 0};
-  for (const auto& control : controls_) {
+  for (const auto& control : Controls()) {
     const RECT r = ControlRectForDpi(control->Description(), dpi, designDpi);
     SetWindowPos(control->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);

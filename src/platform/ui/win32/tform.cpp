@@ -119,7 +119,7 @@ TForm::TForm(TComponent*) {}
 TForm::~TForm() {
   if (Application)
     Application->FormDestroyed(this);
-  controls_.clear(); // puts the system's procedures back first
+  EndControls(); // puts the system's procedures back first
   if (handle_ && IsWindow(handle_)) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
@@ -129,8 +129,7 @@ TForm::~TForm() {
 }
 
 void TForm::ApplyDescription(const FormDescription& d) {
-  description_ = &d;
-  name_ = d.name;
+  TakeDescription(d);
   RegisterFormClass(&TForm::FormProc);
   constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   handle_ = CreateWindowExW(0, FormClassName, WideFromUtf8(d.caption).c_str(), style, d.left, d.top,
@@ -152,13 +151,13 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
                        DWORD exStyle, const ControlDescription& d) {
   if (!handle_)
     DescriptionFault(d.name, "a control before its form");
-  const RECT r = ControlRectForDpi(d, dpi_, static_cast<unsigned>(description_->pixelsPerInch));
+  const RECT r = ControlRectForDpi(d, dpi_, static_cast<unsigned>(Description().pixelsPerInch));
   const int left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   // The first control opens the one group all controls form, so the arrow keys
   // walk them all.
-  if (controls_.empty())
+  if (Controls().empty())
     style |= WS_GROUP;
-  const int id = FirstControlId + static_cast<int>(controls_.size());
+  const int id = FirstControlId + static_cast<int>(Controls().size());
   HWND handle = CreateWindowExW(exStyle, windowClass, WideFromUtf8(d.caption).c_str(),
                                 style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, left - scrolled_.x,
                                 top - scrolled_.y, right - left, bottom - top, handle_,
@@ -178,30 +177,17 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   AnnotateControl(handle, d);
   extent_.cx = std::max<LONG>(extent_.cx, right);
   extent_.cy = std::max<LONG>(extent_.cy, bottom);
-  controls_.push_back(std::move(control));
+  KeepControl(std::move(control), d);
 }
 
 void TForm::ApplyDescription(HandlerTable handlers) {
-  if (!description_)
-    DescriptionFault(name_, "no description applied");
-  for (const auto& control : controls_) {
+  for (const auto& control : Controls()) {
     const ControlDescription& d = control->Description();
     if (d.onClick && d.controlClass != ControlClass::Button)
       DescriptionFault(name_, std::string(d.name) + " has no click event");
   }
-  handlers_.Bind(handlers, *description_, controls_);
+  DescribedForm::ApplyDescription(handlers);
   UpdateScrollBars();
-}
-
-void TForm::DoCreate() {
-  handlers_.Create(*this, this);
-}
-
-void TForm::Clicked(TControl& control) {
-  const int index = control.Id() - FirstControlId;
-  if (index < 0 || index >= static_cast<int>(controls_.size()))
-    return;
-  handlers_.Click(static_cast<std::size_t>(index), *this, &control);
 }
 
 void TForm::Show() {
@@ -211,7 +197,7 @@ void TForm::Show() {
 }
 
 TControl* TForm::ControlOf(HWND handle) const {
-  for (const auto& control : controls_)
+  for (const auto& control : Controls())
     if (control->Handle() == handle)
       return control.get();
   return nullptr;
@@ -387,7 +373,7 @@ LRESULT TForm::Activated(WPARAM wParam) {
 // The window's background, and the colours its controls draw in.
 LRESULT TForm::Coloured(UINT message, WPARAM wParam) {
   const auto dc = reinterpret_cast<HDC>(wParam);
-  const int background = SystemColorIndex(description_->color);
+  const int background = SystemColorIndex(Description().color);
   switch (message) {
   case WM_ERASEBKGND: {
     RECT r;
@@ -396,7 +382,7 @@ LRESULT TForm::Coloured(UINT message, WPARAM wParam) {
     return 1;
   }
   case WM_CTLCOLOREDIT:
-    SetTextColor(dc, GetSysColor(SystemColorIndex(description_->fontColor)));
+    SetTextColor(dc, GetSysColor(SystemColorIndex(Description().fontColor)));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   default: // WM_CTLCOLORBTN

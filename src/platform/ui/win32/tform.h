@@ -52,15 +52,12 @@ private:
   const ControlDescription* description_ = nullptr;
 };
 
-class TForm : public TComponent {
+class TForm : public DescribedForm<TControl> {
 public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
   HWND Handle() const { return handle_; }
-
-  // Runs the creation handler named by the description, inside the guard.
-  void DoCreate();
 
   // Creates the (hidden) window with the description's caption, place, outer
   // size, colour and font. Throws std::logic_error for a value it cannot take.
@@ -74,8 +71,6 @@ public:
     return created;
   }
 
-  const FormDescription& Description() const { return *description_; }
-  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The font every control of the window uses.
   HFONT Font() const { return font_; }
   // The resolution the window is laid out for, and its scale: the
@@ -84,15 +79,13 @@ public:
   unsigned Dpi() const { return dpi_; }
   double Scale() const { return scale_; }
 
-  // Carries out a click of control: its click handler, inside the guard.
-  void Clicked(TControl& control);
-
   // Shows the window in its normal state and activates it.
   void Show();
 
 protected:
   // Binds every handler name of the description to the handler of that name
-  // in handlers. Throws std::logic_error for a name it does not have.
+  // in handlers, once no control with one has no click event. Throws
+  // std::logic_error for a name it does not have.
   void ApplyDescription(HandlerTable handlers);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -115,9 +108,6 @@ private:
   void ScaleTo(unsigned dpi);
 
   HWND handle_ = nullptr;
-  const FormDescription* description_ = nullptr;
-  std::vector<std::unique_ptr<TControl>> controls_;
-  DescribedHandlers handlers_;
   HFONT font_ = nullptr;
   unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
   double scale_ = 1;
