@@ -60,55 +60,53 @@ add_custom_command(
   COMMENT "Writing the notices of the linked runtime"
   VERBATIM)
 
-# dentaku_windows_zip(TARGET...): the zip with the programs, LICENSE and the
-# notices, made with every build.
-function(dentaku_windows_zip)
-  set(zip ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-win64.zip)
-  set(stage ${CMAKE_BINARY_DIR}/zip/dentaku-${PROJECT_VERSION}-win64)
+# dentaku_windows_packages(TARGET...): the programs, LICENSE and the notices,
+# staged once with every build and packed twice from there: the zip
+# build-windows/dentaku-<version>-win64.zip, and the setup program
+# build-windows/dentaku-<version>-setup.exe (data/windows/installer.nsi), made
+# by Debian's makensis. Without makensis there is no setup program, and
+# scripts/check-windows-artefacts.sh says so.
+find_program(DENTAKU_MAKENSIS makensis)
+function(dentaku_windows_packages)
+  set(name dentaku-${PROJECT_VERSION}-win64)
+  set(stage ${CMAKE_BINARY_DIR}/zip/${name})
+  set(staged ${CMAKE_BINARY_DIR}/zip/${name}.staged)
   set(files)
   foreach(target IN LISTS ARGN)
     list(APPEND files $<TARGET_FILE:${target}>)
   endforeach()
   add_custom_command(
-    OUTPUT ${zip}
+    OUTPUT ${staged}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy ${files} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
             ${stage}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip}
-            --format=zip dentaku-${PROJECT_VERSION}-win64
+    COMMAND ${CMAKE_COMMAND} -E touch ${staged}
     DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
-    COMMENT "Packing dentaku-${PROJECT_VERSION}-win64.zip"
+    COMMENT "Staging ${name}"
+    VERBATIM)
+
+  set(zip ${CMAKE_BINARY_DIR}/${name}.zip)
+  add_custom_command(
+    OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip}
+            --format=zip ${name}
+    DEPENDS ${staged}
+    COMMENT "Packing ${name}.zip"
     VERBATIM)
   add_custom_target(dentaku-zip ALL DEPENDS ${zip})
-endfunction()
 
-# dentaku_windows_installer(TARGET...): the setup program
-# build-windows/dentaku-<version>-setup.exe (data/windows/installer.nsi), made
-# by Debian's makensis with every build, beside the zip. Without makensis
-# there is no setup program, and scripts/check-windows-artefacts.sh says so.
-find_program(DENTAKU_MAKENSIS makensis)
-function(dentaku_windows_installer)
   if(NOT DENTAKU_MAKENSIS)
     message(WARNING "makensis (Debian's nsis) not found: no setup program")
     return()
   endif()
   set(setup ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-setup.exe)
-  set(stage ${CMAKE_BINARY_DIR}/installer)
   set(script ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi)
-  set(files)
-  foreach(target IN LISTS ARGN)
-    list(APPEND files $<TARGET_FILE:${target}>)
-  endforeach()
   add_custom_command(
     OUTPUT ${setup}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
-    COMMAND ${CMAKE_COMMAND} -E copy ${files} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES}
-            ${stage}
     COMMAND ${DENTAKU_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage}
             -DICON=${DENTAKU_ICO} -DOUTFILE=${setup} ${script}
-    DEPENDS ${ARGN} ${script} ${PROJECT_SOURCE_DIR}/LICENSE ${DENTAKU_NOTICES} ${DENTAKU_ICO}
+    DEPENDS ${staged} ${script} ${DENTAKU_ICO}
     COMMENT "Making dentaku-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
   add_custom_target(dentaku-setup ALL DEPENDS ${setup})
