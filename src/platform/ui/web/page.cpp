@@ -51,7 +51,9 @@ std::string FontFamilies(const char* face) {
 EM_JS(int, JsBuildForm, (const char* caption, const char* title, int width, int height,
                          const char* background, const char* color, const char* font,
                          int fontPixels), {
-  var page = globalThis.dentakuPage || (globalThis.dentakuPage = {elements: []});
+  // One decoder and one encoder for the display's texts, which cross on every press.
+  var page = globalThis.dentakuPage || (globalThis.dentakuPage = {
+    elements: [], decoder: new TextDecoder(), encoder: new TextEncoder()});
   document.title = UTF8ToString(title);
   var frame = document.createElement("section");
   frame.className = "form";
@@ -185,10 +187,10 @@ EM_JS(void, JsRemove, (int element), {
 });
 
 EM_JS(void, JsSetValue, (int element, const char* utf8, int length, int userLimit), {
-  var control = globalThis.dentakuPage.elements[element];
+  var page = globalThis.dentakuPage, control = page.elements[element];
   control.dataset.userLimit = userLimit;
   control.maxLength = 2147483647;
-  control.value = new TextDecoder().decode(HEAPU8.subarray(utf8, utf8 + length));
+  control.value = page.decoder.decode(HEAPU8.subarray(utf8, utf8 + length));
   control.maxLength = Math.max(userLimit, control.value.length);
   control.setSelectionRange(control.value.length, control.value.length);
 });
@@ -199,8 +201,8 @@ EM_JS(int, JsValueUnits, (int element), {
 
 // At most 3 UTF-8 bytes for each UTF-16 unit; a lone surrogate becomes U+FFFD.
 EM_JS(int, JsCopyValue, (int element, char* buffer, int size), {
-  var value = globalThis.dentakuPage.elements[element].value;
-  return new TextEncoder().encodeInto(value, HEAPU8.subarray(buffer, buffer + size)).written;
+  var page = globalThis.dentakuPage, value = page.elements[element].value;
+  return page.encoder.encodeInto(value, HEAPU8.subarray(buffer, buffer + size)).written;
 });
 
 EM_JS(void, JsOpenBox, (int isError, const char* title, int titleLength, const char* text,
@@ -223,7 +225,7 @@ EM_JS(void, JsOpenBox, (int isError, const char* title, int titleLength, const c
   var box = page.box;
   if (!page.returnFocus) page.returnFocus = document.activeElement;
   box.classList.toggle("error", !!isError);
-  var decoder = new TextDecoder();
+  var decoder = page.decoder;
   box.querySelector("#box-title").textContent =
       decoder.decode(HEAPU8.subarray(title, title + titleLength));
   box.querySelector("#box-text").textContent =
