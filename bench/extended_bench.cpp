@@ -6,6 +6,9 @@
 // beside std::from_chars.
 //
 //   extended-bench            BM_<operation><Soft|Hard>: ratio Soft / Hard
+//   extended-bench-halves     BM_<operation>SoftExtendedHalves: the software
+//                             type with 64-bit halves (bench/extended_halves.sh
+//                             runs both and gives the ratios)
 #include "platform/core/conversions.h"
 #include "platform/core/hard_extended.h"
 #include "platform/core/reading.h"
@@ -117,6 +120,7 @@ void BM_Read(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
 }
 
+#ifndef DENTAKU_NO_INT128
 void BM_Read_from_chars(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& t : Texts()) {
@@ -126,21 +130,26 @@ void BM_Read_from_chars(benchmark::State& state) {
     }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
 }
+#endif
 
-#define DENTAKU_BENCH_TYPE(Ext)                                                                    \
-  BENCHMARK(BM_Operation<Ext, Op::Add>)->Name("BM_Add" #Ext);                                      \
-  BENCHMARK(BM_Operation<Ext, Op::Subtract>)->Name("BM_Subtract" #Ext);                            \
-  BENCHMARK(BM_Operation<Ext, Op::Multiply>)->Name("BM_Multiply" #Ext);                            \
-  BENCHMARK(BM_Operation<Ext, Op::Divide>)->Name("BM_Divide" #Ext);                                \
-  BENCHMARK(BM_Step<Ext, Op::Add>)->Name("BM_StepAdd" #Ext);                                       \
-  BENCHMARK(BM_Step<Ext, Op::Divide>)->Name("BM_StepDivide" #Ext);                                 \
-  BENCHMARK(BM_ToDouble<Ext>)->Name("BM_ToDouble" #Ext);                                           \
-  BENCHMARK(BM_Read<Ext>)->Name("BM_Read" #Ext)
+#define DENTAKU_BENCH_TYPE(Ext, name)                                                              \
+  BENCHMARK(BM_Operation<Ext, Op::Add>)->Name("BM_Add" name);                                      \
+  BENCHMARK(BM_Operation<Ext, Op::Subtract>)->Name("BM_Subtract" name);                            \
+  BENCHMARK(BM_Operation<Ext, Op::Multiply>)->Name("BM_Multiply" name);                            \
+  BENCHMARK(BM_Operation<Ext, Op::Divide>)->Name("BM_Divide" name);                                \
+  BENCHMARK(BM_Step<Ext, Op::Add>)->Name("BM_StepAdd" name);                                       \
+  BENCHMARK(BM_Step<Ext, Op::Divide>)->Name("BM_StepDivide" name);                                 \
+  BENCHMARK(BM_ToDouble<Ext>)->Name("BM_ToDouble" name);                                           \
+  BENCHMARK(BM_Read<Ext>)->Name("BM_Read" name)
 
-DENTAKU_BENCH_TYPE(SoftExtended);
+#ifdef DENTAKU_NO_INT128
+DENTAKU_BENCH_TYPE(SoftExtended, "SoftExtendedHalves");
+#else
+DENTAKU_BENCH_TYPE(SoftExtended, "SoftExtended");
 #ifdef DENTAKU_HARD_EXTENDED
-DENTAKU_BENCH_TYPE(HardExtended);
+DENTAKU_BENCH_TYPE(HardExtended, "HardExtended");
 #endif
 BENCHMARK(BM_Read_from_chars);
+#endif
 
 } // namespace

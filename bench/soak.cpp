@@ -42,8 +42,6 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Random display texts, from the harmless to the hostile: what the user could
-// type or paste into the display, and what the keys themselves leave there.
 // Puts text (UTF-8) into the display as the user's typing or pasting does,
 // over the whole display.
 void Type(CheckedCalculator& c, const std::string& text) {
@@ -59,6 +57,8 @@ std::string Repeated(std::string_view piece, int times) {
   return out;
 }
 
+// Random display texts, from the harmless to the hostile: what the user could
+// type or paste into the display, and what the keys themselves leave there.
 class TextSource {
 public:
   explicit TextSource(std::mt19937_64& random) : random_(random) {}

@@ -3,21 +3,24 @@
 """The built page's start and key presses, beside a floor: the same page as
 a static page, its script taken out (the window drawn, 18 controls, no script).
 
-Usage: bench/web-press.py [--rounds N] [--presses N] [--page-dir build-web]
+Usage: bench/web-press.py [--engine chromium|firefox|webkit] [--rounds N]
+                          [--presses N] [--page-dir build-web]
 
-Serves index.html, index.js and index.wasm from --page-dir and the floor from
-127.0.0.1 (never from a cache) to one headless Chromium (tests/web/browser.py),
-and loads them in turn, the order alternating each round. For each load the
+Serves the site (--page-dir/site) and the floor from 127.0.0.1 (never from an
+HTTP cache) to one browser of the engine (tests/web/browser.py), and loads
+them in turn, the order alternating each round, each page load a first visit
+(from a folder of its own, which no service worker controls yet). For each load the
 browser's clock gives, from navigation start, the first contentful paint and,
-on the page, the first key press answered: a script put in before the page's
-own clicks "5" as soon as the live key exists, and the time is taken once the
-display shows "5". A page with no script answers no press: the floor is ready
-for its user when it shows, so both of the page's times are set against the
-floor's first paint. Then, on the page, --presses real mouse presses on the
-keys (Chromium's input events): from the event's time stamp to the display
-updated, after the key's handler. Printed: medians and ratios to the floor,
-the presses' 50th and 95th percentiles and maximum, and the page's gzipped
-size.
+on the page, the first key press answered: a script the server puts first in
+the page clicks "5" as soon as the live key exists, and the time is taken once
+the display shows "5". A page with no script answers no press: the floor is
+ready for its user when it shows, so both of the page's times are set against
+the floor's first paint. Then the second visits, the service worker in
+place: loads with the server there and with it gone, alternating, their first
+press answered set against each other. Then, on the page, --presses real mouse
+presses on the keys (the driver's clicks): from the event's time stamp to the
+display updated, after the key's handler. Printed: medians and ratios, the
+presses' 50th and 95th percentiles and maximum, and the site's gzipped size.
 """
 import argparse
 import gzip
@@ -50,14 +53,20 @@ FIRST_PRESS = """
 
 MEASURE = """
 var withPress = arguments[0], done = arguments[arguments.length - 1];
+// The first press answered, and the first contentful paint (null when the
+// engine reports none: Firefox reports none for a page its service worker
+// answered).
 function Measured() {
-  new PerformanceObserver(function (list, observer) {
-    var paint = list.getEntriesByName('first-contentful-paint')[0];
-    if (!paint || (withPress && !window.benchFirstPress)) return;
-    observer.disconnect();
-    var press = window.benchFirstPress || {};
-    done({paint: paint.startTime, press: press.at, display: press.display});
-  }).observe({type: 'paint', buffered: true});
+  var started = performance.now();
+  (function Poll() {
+    var paint = performance.getEntriesByName('first-contentful-paint')[0];
+    var ready = !withPress || window.benchFirstPress;
+    if (ready && (paint || performance.now() - started > 2000)) {
+      var press = window.benchFirstPress || {};
+      return done({paint: paint ? paint.startTime : null, press: press.at, display: press.display});
+    }
+    setTimeout(Poll, 10);
+  })();
 }
 if (document.readyState === 'complete') setTimeout(Measured, 0);
 else addEventListener('load', function () { setTimeout(Measured, 0); });
@@ -73,11 +82,11 @@ def percentile(values, fraction):
 
 
 def floor_page(page):
-    """The page with its script and the script's preload taken out."""
+    """The page with its scripts and its manifest taken out."""
     floor, scripts = re.subn(r"<script\b.*?</script>\s*", "", page, flags=re.S)
-    floor, preloads = re.subn(r"<link rel=\"preload\"[^>]*>\s*", "", floor)
-    if (scripts, preloads) != (1, 1):
-        raise SystemExit("the page no longer has one script and one preload: update floor_page")
+    floor, manifests = re.subn(r"<link rel=\"manifest\"[^>]*>\s*", "", floor)
+    if (scripts, manifests) != (2, 1):
+        raise SystemExit("the page no longer has two scripts and a manifest: update floor_page")
     return floor
 
 
@@ -87,8 +96,27 @@ def gzipped_sizes(directory):
             for f in sorted(directory.iterdir())}
 
 
+READY = """var done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(function () {
+  if (navigator.serviceWorker.controller) return done(true);
+  navigator.serviceWorker.addEventListener('controllerchange', function () { done(true); });
+});"""
+
+
+def load(b, url, with_press):
+    b.get(url)
+    try:
+        measured = b.js_async(MEASURE, with_press)
+    except Exception as error:
+        raise SystemExit(f"{url}: {str(error)[:300]}")
+    if with_press and measured["display"] != "5":
+        raise SystemExit("the page's first press showed %r" % measured["display"])
+    return measured
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--engine", default="chromium", choices=browser_module.ENGINES)
     parser.add_argument("--rounds", type=int, default=30)
     parser.add_argument("--presses", type=int, default=500)
     parser.add_argument("--page-dir", type=pathlib.Path, default=ROOT / "build-web")
@@ -97,66 +125,74 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
         served = pathlib.Path(served)
-        (served / "page").mkdir()
-        for name in ("index.html", "index.js", "index.wasm"):
-            shutil.copy(args.page_dir / name, served / "page")
+        shutil.copytree(args.page_dir / "site", served / "page")
         (served / "floor").mkdir()
+        for round_ in range(args.rounds):
+            (served / f"first-{round_}").symlink_to(served / "page")
         page = (served / "page/index.html").read_text(encoding="utf-8")
         (served / "floor/index.html").write_text(floor_page(page), encoding="utf-8")
 
-        times = {"floor": [], "page": []}
+        times = {"floor": [], "page": [], "online": [], "offline": []}
         presses = []
+        head = ("<script>" + FIRST_PRESS + "</script>").encode("utf-8")
         with browser_module.time_limit(args.time_limit):
-            b = browser_module.Browser(served)
+            b = browser_module.Browser(served, args.engine, head)
             try:
-                cdp = b.driver.execute_cdp_cmd
-                cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_PRESS})
                 for round_ in range(args.rounds):
                     order = ["floor", "page"] if round_ % 2 == 0 else ["page", "floor"]
                     for name in order:
-                        b.driver.get(b.url(f"{name}/index.html?round={round_}"))
-                        measured = b.driver.execute_async_script(MEASURE, name == "page")
-                        if name == "page" and measured["display"] != "5":
-                            raise SystemExit("the page's first press showed %r" % measured["display"])
-                        times[name].append(measured)
-                b.driver.get(b.url("page/index.html?presses"))
-                b.driver.execute_async_script(MEASURE, True)
-                centres = b.driver.execute_script("""
+                        # The page's first visit each time: a folder of its own (the
+                        # same files), which no service worker controls yet.
+                        folder = f"first-{round_}" if name == "page" else name
+                        times[name].append(load(b, b.url(f"{folder}/index.html"), name == "page"))
+                # The second visits, from the service worker's cache.
+                load(b, b.url("page/index.html?install"), True)
+                b.js_async(READY)
+                for round_ in range(args.rounds):
+                    order = ["online", "offline"] if round_ % 2 == 0 else ["offline", "online"]
+                    for name in order:
+                        if name == "offline":
+                            b.server.stop()
+                        try:
+                            times[name].append(load(b, b.url(f"page/index.html?{name}={round_}"),
+                                                    True))
+                        finally:
+                            b.server.start()
+                load(b, b.url("page/index.html?presses"), True)
+                b.js("""
                     window.benchPresses = [];
                     document.addEventListener('click', function (event) {
                       document.getElementById('Edit1').value;  // the display, updated
                       window.benchPresses.push(performance.now() - event.timeStamp);
-                    });
-                    var out = {};
-                    document.querySelectorAll('.client button').forEach(function (e) {
-                      var r = e.getBoundingClientRect();
-                      out[e.id] = [r.left + r.width / 2, r.top + r.height / 2];
-                    });
-                    return out;""")
+                    });""")
                 for i in range(args.presses):
-                    x, y = centres[KEYS[i % len(KEYS)]]
-                    for kind in ("mousePressed", "mouseReleased"):
-                        cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
-                                                         "button": "left", "clickCount": 1})
-                presses = b.driver.execute_script("return window.benchPresses")
-                errors = b.console_errors()
+                    b.click(KEYS[i % len(KEYS)])
+                presses = b.js("return window.benchPresses")
+                errors = b.console()
             finally:
                 b.close()
         sizes = gzipped_sizes(served / "page")
 
-    print(f"{args.rounds} interleaved loads each, medians in ms from navigation start")
+    print(f"{args.engine}: {args.rounds} interleaved loads each, medians in ms from navigation start")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {label:21} page {page_ms:7.1f}  floor's first paint {floor_paint:7.1f}  "
               f"ratio {page_ms / floor_paint:.2f}x")
+    online = statistics.median(t["press"] for t in times["online"])
+    offline = statistics.median(t["press"] for t in times["offline"])
+    print(f"  second visit, first press answered: server gone {offline:7.1f}  "
+          f"server there {online:7.1f}  ratio {offline / online:.2f}x")
     print(f"{len(presses)} presses, input event to display updated: "
           f"median {statistics.median(presses):.2f} ms, 95th percentile "
           f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")
-    print("page size, gzip -9: " + ", ".join(f"{n} {v / 1024:.1f} KB" for n, v in sizes.items())
+    print("site size, gzip -9: " + ", ".join(f"{n} {v / 1024:.1f} KB" for n, v in sizes.items())
           + f"; total {sum(sizes.values()) / 1024:.1f} KB")
+    # With the server gone, the browser says it could not check for a new
+    # service worker: expected there, and only there.
+    errors = [e for e in errors if "sw.js" not in e[1]]
     if errors:
-        print("console errors: " + "; ".join(errors))
+        print("console errors: " + "; ".join(str(e) for e in errors))
         return 1
     return 0
 

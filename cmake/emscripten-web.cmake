@@ -15,6 +15,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${DENTAKU_NODE} --no-experimental-fetch
 
 include(${DENTAKU_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
+# Reproducible output: no path of the source or build tree in the WebAssembly
+# or its script (the tree's top becomes "", wherever it is).
+get_filename_component(dentaku_top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${dentaku_top}/=")
+
 # em++'s optimiser at link time loads acorn, which Debian keeps out of Node's
 # default module path.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -12,10 +12,12 @@
       The web page's shell (SHELL) with the window drawn in it where it says
       <!--window-->: the form and its controls as the web backend builds them,
       still and inert, so that the page shows the window before its program
-      has loaded. The program replaces it with the live window.
+      has loaded. The program replaces it with the live window. Where the
+      shell's style sheet says /*window*/, the window's colours and font as
+      CSS: the one place the page takes them from, drawn or live.
 
   formgen.py neutral UI OUT
-      For the backends with no designer of their own (win32, headless), the
+      For the backends with no designer of their own (win32, web, headless), the
       header uic would write for Qt: namespace Ui, a class with one member per
       control, and setupUi(), which hands every value of the description (the
       form's caption, place, size, colours and font; each control's class,
@@ -47,8 +49,8 @@ SYSTEM_COLOURS = {
     "clInfoText": "SystemColor::InfoText",
     "clWindowFrame": "SystemColor::WindowFrame",
 }
-# The system colours as a page's CSS names them (the web backend's page.cpp
-# maps them the same way; the browser test holds the drawn window to the live one).
+# The system colours as a page's CSS names them: the page's style sheet, which
+# both the drawn and the live window take, is written from them.
 CSS_COLOURS = {
     "clBtnFace": "ButtonFace",
     "clBtnText": "ButtonText",
@@ -164,8 +166,6 @@ class Description:
         # Controls in no tab stop list follow those in it, in description order.
         order = tabstops + [n for n in names if n not in tabstops]
         self.controls.sort(key=lambda c: order.index(c["name"]))
-        for i, c in enumerate(self.controls):
-            c["tabOrder"] = i
 
     def handlers(self):
         names = []
@@ -210,7 +210,7 @@ def control_lines(d):
         g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
         lines.append(
             f"      {{{CONTROL_CLASSES[c['class']]}, {utf8(c['name'])}, {utf8(c.get('text', ''))}, "
-            f"{g['x']}, {g['y']}, {g['width']}, {g['height']}, {c['tabOrder']}, {utf8(c.get('OnClick'))}, "
+            f"{g['x']}, {g['y']}, {g['width']}, {g['height']}, {utf8(c.get('OnClick'))}, "
             f"{utf8(c.get('accessibleName', ''))}, {utf8(c.get('accessibleDescription', ''))}}},")
     return lines + ["  };"]
 
@@ -231,7 +231,6 @@ def form_lines(d):
         f"      {CHARSETS[f.get('FontCharset', 'DEFAULT_CHARSET')]},",
         f"      {SYSTEM_COLOURS[f.get('FontColor', 'clWindowText')]},",
         f"      {f.get('PixelsPerInch', 96)},",
-        f"      {f.get('TextHeight', 12)},",
         f"      {utf8(f.get('OnCreate'))},",
         "      ControlDescriptions,",
         "  };",
@@ -260,21 +259,29 @@ def neutral_header(d):
     return "\n".join(lines)
 
 
+def window_style(d):
+    """The window's colours and font as CSS, for the page's style sheet: the
+    font stack (the description's face first, then the faces that stand for it
+    where it is missing, as the desktop substitutes them, then any sans-serif
+    face) for every text of the page, the colours and size for the client."""
+    f = d.form
+    face = (f.get("font", {}).get("family") or "").replace('"', "")
+    return (
+        f':root {{ --window-font: "{face}", "MS PGothic", "IPAPGothic", sans-serif; }}\n'
+        f".client {{ background: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
+        f"color: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; "
+        f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}")
+
+
 def picture(d):
     """The window as still, inert HTML: the elements the web backend makes."""
     f = d.form
     geometry = f.get("geometry", {})
-    face = (f.get("font", {}).get("family") or "").replace('"', "")
-    client_style = (
-        f"background:{CSS_COLOURS[f.get('Color', 'clBtnFace')]};"
-        f"color:{CSS_COLOURS[f.get('FontColor', 'clWindowText')]};"
-        f'font-family:"{face}", "MS PGothic", "IPAPGothic", sans-serif;'
-        f"font-size:{abs(f.get('FontHeight', -12))}px")
     lines = [
         f'<section class="form picture" inert aria-hidden="true" '
         f'style="width:{geometry.get("width", 0)}px;height:{geometry.get("height", 0)}px">',
         f'<h1 class="caption">{html.escape(f.get("windowTitle", ""))}</h1>',
-        f'<div class="client" style="{html.escape(client_style)}">',
+        '<div class="client">',
     ]
     for c in d.controls:
         g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
@@ -289,9 +296,10 @@ def picture(d):
 def drawn_shell(d, shell_path):
     with open(shell_path, encoding="utf-8") as f:
         shell = f.read()
-    if shell.count("<!--window-->") != 1:
-        raise DescriptionFault(f"{shell_path} must say <!--window--> once")
-    return shell.replace("<!--window-->", picture(d))
+    for mark in ("<!--window-->", "/*window*/"):
+        if shell.count(mark) != 1:
+            raise DescriptionFault(f"{shell_path} must say {mark} once")
+    return shell.replace("/*window*/", window_style(d)).replace("<!--window-->", picture(d))
 
 
 def main(argv):

@@ -3,6 +3,8 @@
 # TForm1 on the web backend. These options come after the Node programs' own
 # (cmake/emscripten.cmake), and the last one wins.
 set(DENTAKU_WEB_SHELL ${PROJECT_SOURCE_DIR}/src/platform/ui/web/shell.html)
+# The page's JavaScript, a library of functions page.cpp calls.
+set(DENTAKU_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/platform/ui/web/page.js)
 set(DENTAKU_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
@@ -13,10 +15,10 @@ set(DENTAKU_WEB_LINK_OPTIONS
   -sMALLOC=emmalloc
   -Os)
 
-# dentaku_web_page(TARGET NAME PRELOAD [options]): the page NAME.html in the
-# build tree's top directory; PRELOAD goes in its head.
-function(dentaku_web_page target name preload)
-  set(DENTAKU_WEB_PRELOAD "${preload}")
+# dentaku_web_page(TARGET NAME HEAD [options]): the page NAME.html in the
+# build tree's top directory; HEAD goes in its head.
+function(dentaku_web_page target name head)
+  set(DENTAKU_WEB_HEAD "${head}")
   set(configured ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.in.html)
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
   configure_file(${DENTAKU_WEB_SHELL} ${configured} @ONLY)
@@ -31,15 +33,66 @@ function(dentaku_web_page target name preload)
   add_executable(${target} app/main.cpp app/icon.h app/web/icon.cpp ${shell})
   target_link_libraries(${target} PRIVATE dentaku_app_web)
   target_link_options(${target} PRIVATE ${DENTAKU_WEB_LINK_OPTIONS} "SHELL:--shell-file ${shell}"
-                      ${ARGN})
+                      "SHELL:--js-library ${DENTAKU_WEB_LIBRARY}" ${ARGN})
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${name} SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-    LINK_DEPENDS ${shell})
+    LINK_DEPENDS "${shell};${DENTAKU_WEB_LIBRARY}")
 endfunction()
 
-# From a server the WebAssembly is fetched at once, beside the script that will
-# compile it; the one-file page has it inside.
-dentaku_web_page(dentaku-page index
-  "<link rel=\"preload\" href=\"index.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
+# From a server the page fetches its WebAssembly at once, beside the script
+# that will compile it, hands that fetch to the script (so it is fetched once
+# in every engine, which a <link rel="preload"> is not), links its manifest and
+# starts its service worker; the one-file page has its WebAssembly inside, and
+# a file has no service worker.
+file(READ ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site-head.html DENTAKU_WEB_SITE_HEAD)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site-head.html)
+dentaku_web_page(dentaku-page index "${DENTAKU_WEB_SITE_HEAD}")
 dentaku_web_page(dentaku-page-file dentaku "" -sSINGLE_FILE=1)
+
+# The whole site in one folder, build-web/site/, ready to publish: the page,
+# its script and WebAssembly, the manifest, the icons (from data/dentaku.svg)
+# and the service worker, whose cache is named for PROJECT_VERSION.
+include(${PROJECT_SOURCE_DIR}/cmake/icon.cmake)
+dentaku_icon_pngs(DENTAKU_WEB_ICONS 192 512)
+list(GET DENTAKU_WEB_ICONS 0 DENTAKU_WEB_ICON_192)
+list(GET DENTAKU_WEB_ICONS 1 DENTAKU_WEB_ICON_512)
+# The maskable icon: the same drawing within the middle two thirds (the circle
+# a launcher may cut stays clear of it) on the window's colour.
+file(READ ${DENTAKU_ICON_SVG} icon)
+string(REGEX REPLACE "<\\?xml[^>]*>" "" icon "${icon}")
+string(REPLACE "width=\"256\" height=\"256\"" "x=\"87\" y=\"87\" width=\"338\" height=\"338\""
+       icon "${icon}")
+set(maskable_svg ${DENTAKU_ICON_DIR}/maskable.svg)
+file(WRITE ${maskable_svg}.in
+     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\">"
+     "<rect width=\"512\" height=\"512\" fill=\"#f0f0f0\"/>${icon}</svg>\n")
+configure_file(${maskable_svg}.in ${maskable_svg} COPYONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DENTAKU_ICON_SVG})
+set(site ${CMAKE_BINARY_DIR}/site)
+add_custom_command(
+  OUTPUT ${site}/icon-maskable.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+  COMMAND ${DENTAKU_RSVG_CONVERT} --width 512 --height 512 --output ${site}/icon-maskable.png
+          ${maskable_svg}
+  DEPENDS ${maskable_svg}
+  COMMENT "Rendering the maskable icon"
+  VERBATIM)
+configure_file(${PROJECT_SOURCE_DIR}/src/platform/ui/web/sw.js ${site}/sw.js @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/src/platform/ui/web/manifest.webmanifest
+               ${site}/manifest.webmanifest COPYONLY)
+set(page_files ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/index.js
+               ${CMAKE_BINARY_DIR}/index.wasm)
+add_custom_command(
+  OUTPUT ${site}/index.html ${site}/index.js ${site}/index.wasm ${site}/icon-192.png
+         ${site}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy ${DENTAKU_WEB_ICON_192} ${site}/icon-192.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${DENTAKU_WEB_ICON_512} ${site}/icon-512.png
+  DEPENDS dentaku-page ${DENTAKU_WEB_ICONS}
+  COMMENT "The site in ${site}"
+  VERBATIM)
+add_custom_target(dentaku-site ALL
+  DEPENDS ${site}/index.html ${site}/icon-maskable.png)

@@ -61,8 +61,10 @@ add_custom_command(
   VERBATIM)
 
 # dentaku_windows_packages(TARGET...): the programs, LICENSE and the notices,
-# staged once with every build and packed twice from there: the zip
-# build-windows/dentaku-<version>-win64.zip, and the setup program
+# staged once with every build and packed twice from there, the same bytes
+# from the same programs wherever and whenever they are packed: the zip
+# build-windows/dentaku-<version>-win64.zip (cmake/zip.py: fixed order,
+# times and modes), and the setup program
 # build-windows/dentaku-<version>-setup.exe (data/windows/installer.nsi), made
 # by Debian's makensis. Without makensis there is no setup program, and
 # scripts/check-windows-artefacts.sh says so.
@@ -89,9 +91,8 @@ function(dentaku_windows_packages)
   set(zip ${CMAKE_BINARY_DIR}/${name}.zip)
   add_custom_command(
     OUTPUT ${zip}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip}
-            --format=zip ${name}
-    DEPENDS ${staged}
+    COMMAND ${DENTAKU_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/zip.py ${zip} ${stage}
+    DEPENDS ${staged} ${PROJECT_SOURCE_DIR}/cmake/zip.py
     COMMENT "Packing ${name}.zip"
     VERBATIM)
   add_custom_target(dentaku-zip ALL DEPENDS ${zip})

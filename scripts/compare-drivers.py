@@ -7,21 +7,19 @@
 
 Each driver is a command prefix (split as a shell would, without a shell). The
 sequences are a fixed table of edge cases (chains, overflow, 0 / 0, the warning
-ladder up to the give-up box, texts with the characters code page 932 tables
-disagree on, invalid UTF-8, decimal commas, long texts, unknown tokens) and
---random sequences drawn from --seed, weighted like a user's presses with
-random display texts in between. Both drivers get all of them through
-standard input in one run each (dentaku-keys --batch), so a slow driver (an
-emulator, Wine, a browser's engine) starts once. Their outputs must be the same
-bytes, and so must their exit statuses (2 for a batch with an unknown token:
-the table has some); the first differing sequences are shown with both
-answers. Exit status 0 when they agree, 1 when they differ, 2 when a driver
+ladder up to the give-up box, every hostile display text of
+tests/data/hostile-display-texts.txt, which the reliability tests and the page
+test read too, unknown tokens) and --random sequences drawn from --seed,
+weighted like a user's presses with random display texts in between. Both
+drivers get all of them through standard input in one run each (dentaku-keys
+--batch, which every driver has), so a slow driver (an emulator, Wine, a
+browser's engine) starts once. A few runs then pass their tokens as the
+program's arguments (the options, an unknown token, texts outside ASCII: each
+system's command line), a start each, unless --batch-only. Their outputs must be the same bytes, and so must
+their exit statuses (2 for a batch with an unknown token: the table has some);
+the first differing sequences are shown with both answers. Exit status 0 when they agree, 1 when they differ, 2 when a driver
 fails (another status) or the time limit (--time-limit seconds, for
 everything) runs out.
-
-A driver without --batch is run once per sequence instead, for the table and
---fallback-random random sequences only (it says so): that costs a start per
-sequence.
 
 Standard library only; run it with Debian's /usr/bin/python3.
 """
@@ -34,6 +32,10 @@ import shlex
 import subprocess
 import sys
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "data"))
+import hostile_texts  # noqa: E402  (tests/data/hostile_texts.py)
 
 # Keys, as the driver names them, and how often a user presses each.
 DIGITS = [str(d) for d in range(10)]
@@ -45,15 +47,14 @@ KEY_WEIGHTS = (
 KEYS = [k for k, _ in KEY_WEIGHTS]
 WEIGHTS = [w for _, w in KEY_WEIGHTS]
 
+HOSTILE_ROWS = hostile_texts.rows()
 # Characters the code page 932 tables of the systems map differently or not
 # at all (wave dash, minus signs, double bars, dashes, cent and pound, not),
 # NEC and IBM extensions, the user-defined area, half-width katakana, and
-# characters code page 932 lacks.
-CP932_EDGES = (
-    "～〜－−∥‖―—￠¢￡£￢¬①⑳Ⅰⅹ㈱№℡∵纊褜鍈銈"
-    "\ue000\ue757ｱｲｳﾟ･¥\\€é😀ＡＺａｚ０９・ー〒"
-)
-JAPANESE = "電卓零一二三四五六七八九十百千万円あいうアイウ漢字。、「」"
+# characters code page 932 lacks; and Japanese. The random texts are made of
+# them; each is typed alone too.
+CP932_EDGES = hostile_texts.row("CodePage932Edges").text.decode("utf-8")
+JAPANESE = hostile_texts.row("Japanese").text.decode("utf-8")
 NUMBER_CHARS = "0123456789.,eE+- "
 
 
@@ -102,25 +103,7 @@ def edge_cases():
     rows += [ladder(12) + " 1 + 1 =", ladder(6) + " AC 6 ÷ 0 ＝", "0 ÷ 0 = 0 ÷ 0 = 0 ÷ 0 ="]
     sequences = [row.split(" ") for row in rows]
 
-    texts = [
-        "16.6e26", "1.6e27", "261.173", "4.9e-324", "2.4703282292062327e-324",
-        "1e-320", "2.2250738585072011e-308", "1.7976931348623157e308",
-        "1.7976931348623159e308", "1e308", "1e309", "1e4932", "1e-4950", "-0", "0e0",
-        "1,5", "0,1", "1.5", "1.000,5", "1,000.5", ",5", "5,", "1,,5", "1.5.5",
-        " 12", "12 ", "+5", "--5", "1e", "1e+", "e5", ".5", "5.", ".", "-", "",
-        "nan", "NaN", "inf", "-inf", "Infinity", "0x10", "1_000", "١٢٣",
-        "１２３", "１．５", "１，５", "ｱｲｳ", "€", "〒", "\t5", "5\n", "a\nb",
-        "\\", "\\x41", "%s%n", "<b>1</b>", "\u202e12", "\u200b1", "1\u00a02",
-    ]
-    texts += list(CP932_EDGES) + [CP932_EDGES, JAPANESE]
-    text_bytes = [t.encode("utf-8") for t in texts]
-    text_bytes += [
-        b"\xff", b"\x80", b"\xe3\x81", b"1\xc0\xaf", b"\xed\xa0\x80", b"\x81\x40",
-        b"\x1b[31m5", b"\x7f", b"\r", b"5\r\n",
-        b"9" * 309, b"9" * 32767, b"1" + b"0" * 400 + b"e-400",
-        b"0." + b"0" * 330 + b"1", ("漢" * 3000).encode("utf-8"),
-        ("～" * 500 + "①" * 500).encode("utf-8"),
-    ]
+    text_bytes = [r.text for r in HOSTILE_ROWS] + [c.encode("utf-8") for c in CP932_EDGES]
     for text in text_bytes:
         sequences.append([b"text:" + text])
         sequences.append([b"text:" + text, "+", "1", "="])
@@ -140,8 +123,27 @@ def edge_cases():
         ["1", "+", "2", "=", "Text:5"],
         ["１"],
         ["=="],
+        # A Ctrl-Z, which ends a Windows program's text-mode input.
+        [b"\x1a"],
+        ["1", "+", b"\x1a", "1", "="],
     ]
     return sequences
+
+
+# Runs with the tokens as the drivers' arguments, each a start of both.
+ARGUMENT_RUNS = [
+    "2 + 3 ＝",
+    "--trace 1 . 5 × 2 =",
+    "6 ÷ 0 ＝",
+    "0 ÷ 0 =",
+    "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 9 9 9 9 = * = * = * = * = * = * = * =",
+    "--trace 0 0 0 0 0 AC AC AC AC AC AC",
+    "text:ｱｲｳ text:€ text:１２３ text:〒 + 1 =",
+    "text:1,5 + 1 =",
+    "--help",
+    "--version",
+    "1 + bogus",
+]
 
 
 def random_text(rng):
@@ -204,6 +206,26 @@ def escape_text(data):
     return bytes(out)
 
 
+# Where the code page 932 tables of glibc and Windows differ, each system's own
+# is the reference (tests/core/ansistring_test.cpp, TableDifference): Windows'
+# strict conversion refuses nine characters that glibc takes to the bytes of
+# look-alikes. A driver on Windows shows "?" for each, as the reference does
+# for a "?": so the reference is given the texts as Windows reads them.
+WINDOWS_REFUSES = [c.encode("utf-8") for c in "¢£¥¬—‖‾−〜"]
+
+
+def as_windows_reads(tokens):
+    """The tokens with what Windows' table refuses in their texts as "?"."""
+    out = []
+    for token in tokens:
+        data = token_bytes(token)
+        if data.startswith(b"text:"):
+            for refused in WINDOWS_REFUSES:
+                data = data.replace(refused, b"?")
+        out.append(data)
+    return out
+
+
 def batch_line(tokens):
     parts = []
     for token in tokens:
@@ -260,15 +282,13 @@ class Runner:
         self.seconds += time.monotonic() - started
         return done
 
-    def has_batch(self):
-        probe = self.run(["--batch"], "2 + 3 ＝\n".encode("utf-8"))
-        return probe.returncode == 0 and probe.stdout.startswith(b"display: 5\n") and probe.stdout.endswith(b"\n\n")
-
     def batch(self, lines):
         return self.run(["--batch"] + self.trace, b"".join(lines))
 
-    def one(self, tokens):
-        return self.run(self.trace + [token_bytes(t) for t in tokens])
+    def arguments(self, tokens):
+        """Standard output and exit status, the tokens passed as arguments."""
+        done = self.run([t.encode("utf-8") for t in tokens])
+        return b"%s[exit %d]\n" % (done.stdout, done.returncode)
 
 
 def split_answers(output):
@@ -307,8 +327,9 @@ def main():
     parser.add_argument("--other", required=True, help="the driver compared with it")
     parser.add_argument("--seed", type=int, default=17)
     parser.add_argument("--random", type=int, default=10000, help="random sequences (default 10000)")
-    parser.add_argument("--fallback-random", type=int, default=100,
-                        help="random sequences when a driver has no --batch (default 100)")
+    parser.add_argument("--other-table", choices=("glibc", "windows"), default="glibc",
+                        help="whose code page 932 table the other driver converts with")
+    parser.add_argument("--batch-only", action="store_true", help="no runs with arguments")
     parser.add_argument("--time-limit", type=float, default=600, help="seconds for everything")
     parser.add_argument("--locale", default="C.UTF-8", help="LC_ALL for both drivers")
     parser.add_argument("--trace", action="store_true", help="a display line after every token")
@@ -325,59 +346,58 @@ def main():
     rng = random.Random(options.seed)
     table = edge_cases()
     try:
-        batch = all(r.has_batch() for r in runners)
-        count = options.random if batch else min(options.random, options.fallback_random)
+        count = options.random
         sequences = table + [random_sequence(rng) for _ in range(count)]
         labels = ["case %d" % (i + 1) for i in range(len(table))]
         labels += ["random %d (seed %d)" % (i + 1, options.seed) for i in range(count)]
         lines = [batch_line(s) for s in sequences]
+        # What the reference is given: the same, or the texts as the other reads them.
+        reference_lines = lines
+        if options.other_table == "windows":
+            reference_lines = [batch_line(as_windows_reads(s)) for s in sequences]
         if options.save:
             with open(options.save, "wb") as f:
                 f.writelines(lines)
-        print("compare-drivers: %d sequences (%d edge cases, %d random from seed %d), LC_ALL=%s, %s"
-              % (len(sequences), len(table), count, options.seed, options.locale,
-                 "one --batch run per driver" if batch else
-                 "NO --batch: one run per sequence, %d random only" % count))
+        print("compare-drivers: %d sequences (%d edge cases, %d random from seed %d), LC_ALL=%s,"
+              " one --batch run per driver" % (len(sequences), len(table), count, options.seed,
+                                                options.locale))
         sys.stdout.flush()
 
-        if batch:
-            results = [r.batch(lines) for r in runners]
-            for name, command, result in zip(names, (options.reference, options.other), results):
-                if result.returncode not in EXPECTED_STATUSES:
-                    print("compare-drivers: the %s driver (%s) exited with %d:\n%s" % (
-                        name, command, result.returncode,
-                        result.stderr.decode("utf-8", "backslashreplace")[-2000:]))
-            same = results[0].stdout == results[1].stdout and results[0].returncode == results[1].returncode
-            differing = []
-            if not same:
-                answers = [split_answers(r.stdout) for r in results]
-                count_differing = 0
-                for i, tokens in enumerate(sequences):
-                    got = [a[i] if i < len(a) else b"(no answer)\n" for a in answers]
-                    if got[0] == got[1]:
-                        continue
-                    count_differing += 1
-                    if len(differing) < options.show:
-                        # Again on its own, so the answer shown is the sequence's alone.
-                        alone = [r.batch([lines[i]]).stdout for r in runners]
-                        differing.append((labels[i], tokens, alone[0], alone[1]))
-                if differing:
-                    print("compare-drivers: %d of %d answers differ" % (count_differing, len(sequences)))
-                else:
-                    print("compare-drivers: the outputs differ (%d and %d bytes), in no one answer"
-                          % (len(results[0].stdout), len(results[1].stdout)))
-            bad = 2 if any(r.returncode not in EXPECTED_STATUSES for r in results) else 0
-        else:
-            differing = []
-            bad = 0
-            for label, tokens in zip(labels, sequences):
-                got = [r.one(tokens) for r in runners]
-                answer = [b"%s[exit %d]\n" % (g.stdout, g.returncode) for g in got]
-                if answer[0] != answer[1]:
-                    differing.append((label, tokens, answer[0], answer[1]))
-            same = not differing
+        inputs = [reference_lines, lines]
+        results = [r.batch(i) for r, i in zip(runners, inputs)]
+        for name, command, result in zip(names, (options.reference, options.other), results):
+            if result.returncode not in EXPECTED_STATUSES:
+                print("compare-drivers: the %s driver (%s) exited with %d:\n%s" % (
+                    name, command, result.returncode,
+                    result.stderr.decode("utf-8", "backslashreplace")[-2000:]))
+        same = results[0].stdout == results[1].stdout and results[0].returncode == results[1].returncode
+        differing = []
+        if not same:
+            answers = [split_answers(r.stdout) for r in results]
+            count_differing = 0
+            for i, tokens in enumerate(sequences):
+                got = [a[i] if i < len(a) else b"(no answer)\n" for a in answers]
+                if got[0] == got[1]:
+                    continue
+                count_differing += 1
+                if len(differing) < options.show:
+                    # Again on its own, so the answer shown is the sequence's alone.
+                    alone = [r.batch([given[i]]).stdout for r, given in zip(runners, inputs)]
+                    differing.append((labels[i], tokens, alone[0], alone[1]))
             if differing:
-                print("compare-drivers: %d of %d answers differ" % (len(differing), len(sequences)))
+                print("compare-drivers: %d of %d answers differ" % (count_differing, len(sequences)))
+            else:
+                print("compare-drivers: the outputs differ (%d and %d bytes), in no one answer"
+                      % (len(results[0].stdout), len(results[1].stdout)))
+        bad = 2 if any(r.returncode not in EXPECTED_STATUSES for r in results) else 0
+
+        for i, run in enumerate([] if options.batch_only else ARGUMENT_RUNS):
+            tokens = run.split(" ")
+            got = [r.arguments(tokens) for r in runners]
+            if got[0] != got[1]:
+                print("compare-drivers: run %d with arguments differs" % (i + 1))
+                same = False
+                differing.append(("arguments %d" % (i + 1), tokens, got[0], got[1]))
     except OutOfTime:
         print("compare-drivers: out of time after %.0f s (--time-limit)" % options.time_limit)
         return 2

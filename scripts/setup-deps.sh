@@ -7,7 +7,8 @@
 #                                    (cmake --preset web)
 #   scripts/setup-deps.sh [test]     everything: the tests, benchmarks, fuzzing, the
 #                                    browser tests and the package checks too
-#                                    (scripts/test.sh), the Windows leg and the arm64 leg
+#                                    (scripts/test.sh), the Windows leg and the legs of
+#                                    the other processors (scripts/test-arch.sh)
 # The first three leave out recommended packages: nothing there needs them. The
 # tests get them, as the machines the tests were written on had them.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
@@ -28,9 +29,10 @@ headless=(
 
 # WebAssembly: Debian's emscripten brings its system libraries prebuilt (the
 # exception-handling variants among them), and Node to run the programs;
-# GoogleTest from source for the tests under Node.
+# GoogleTest from source for the tests under Node; rsvg-convert for the site's
+# icons.
 web=(
-  cmake ninja-build python3 emscripten googletest
+  cmake ninja-build python3 emscripten googletest librsvg2-bin
 )
 
 # On top of all three, for the tests.
@@ -40,6 +42,7 @@ test=(
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev libxcb-damage0-dev
   dbus at-spi2-core python3-pyatspi openbox weston sway
   dpkg-dev debhelper lintian appstream desktop-file-utils
+  autopkgtest xauth
   locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
   nsis python3-pefile
@@ -47,7 +50,21 @@ test=(
   g++-aarch64-linux-gnu
 )
 
-# The arm64 leg (scripts/test-arm64.sh): the cross compiler, qemu-user to run
+# The page test's other two engines (Firefox driven by puppeteer-core from npm,
+# WebKitGTK's MiniBrowser by its WebKitWebDriver) and the checker of the
+# page's JavaScript, without their recommended packages (codecs, spelling
+# dictionaries, portals: the tests need none, and they double the install).
+browsers=(
+  firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 eslint
+)
+
+# diffoscope, which shows a release's differences (scripts/test-release.sh),
+# likewise: it recommends some hundred tools for formats this project has
+# none of (ffmpeg, ghostscript ...); without them it still opens archives,
+# packages, ELF and text, and shows other bytes in hex.
+release=(diffoscope-minimal)
+
+# The arm64 leg (scripts/test-arch.sh arm64): the cross compiler, qemu-user to run
 # what it builds (qemu-aarch64, called by name: no binfmt), and the arm64
 # libraries from Debian's multiarch, installed beside the amd64 ones: glibc
 # (with its code page 932 converter) and the C++ runtime for the tests, Qt for
@@ -58,36 +75,66 @@ arm64=(
   libc6:arm64 libstdc++6:arm64 qt6-base-dev:arm64 libgl-dev:arm64
 )
 
+# The browser tests' npm packages (tests/web/package.json) come with npm,
+# Debian's unless the machine's Node brings its own.
+command -v npm >/dev/null || browsers+=(npm)
+
+# The legs of Debian's other architectures (scripts/test-arch.sh ARCH): the
+# cross compilers and qemu-user. Their glibc and C++ runtime are not
+# installed: the leg fetches them with apt-get download into a root of its own,
+# for which apt reads these architectures' package lists.
+cross=(
+  g++-arm-linux-gnueabihf g++-arm-linux-gnueabi g++-i686-linux-gnu
+  g++-mips64el-linux-gnuabi64 g++-mipsel-linux-gnu g++-powerpc64le-linux-gnu
+  g++-s390x-linux-gnu qemu-user
+)
+foreign=(arm64 armhf armel i386 mips64el mipsel ppc64el s390x)
+
 options=(--no-install-recommends)
+extra=()  # installed without their recommended packages
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
   web) packages=("${web[@]}") ;;
-  test) packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}") options=() ;;
+  test)
+    packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}" "${cross[@]}")
+    options=()
+    extra=("${browsers[@]}" "${release[@]}")
+    ;;
   *)
     echo "usage: $0 [run|headless|web|test]" >&2
     exit 2
     ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+missing=() missing_extra=()
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+for p in "${extra[@]}"; do installed "$p" || missing_extra+=("$p"); done
+# The foreign architectures must be in dpkg's before apt's lists are read
+# (once; adding one again does nothing).
+new_architectures=()
+if [ "${1:-test}" = test ]; then
+  for a in "${foreign[@]}"; do
+    dpkg --print-foreign-architectures | grep -qx "$a" || new_architectures+=("$a")
+  done
+fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 # Other installs may be running: wait for dpkg's lock rather than fail.
 apt=(apt-get -o DPkg::Lock::Timeout=900)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "dentaku: installing ${missing[*]}" >&2
+if [ $((${#missing[@]} + ${#missing_extra[@]} + ${#new_architectures[@]})) -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  # The arm64 packages need arm64 in dpkg's architectures before apt's lists
-  # are read (once; adding it again does nothing).
-  if [ "${1:-test}" = test ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    $sudo dpkg --add-architecture arm64
-  fi
+  for a in "${new_architectures[@]}"; do
+    $sudo dpkg --add-architecture "$a"
+  done
   $sudo "${apt[@]}" update -qq
-  $sudo "${apt[@]}" install -y -qq "${options[@]}" "${missing[@]}"
+fi
+if [ $((${#missing[@]} + ${#missing_extra[@]})) -gt 0 ]; then
+  echo "dentaku: installing ${missing[*]} ${missing_extra[*]}" >&2
+  [ ${#missing[@]} -eq 0 ] || $sudo "${apt[@]}" install -y -qq "${options[@]}" "${missing[@]}"
+  [ ${#missing_extra[@]} -eq 0 ] ||
+    $sudo "${apt[@]}" install -y -qq --no-install-recommends "${missing_extra[@]}"
 fi
 
 # The tests run dentaku-keys under a locale whose decimal separator is ",".

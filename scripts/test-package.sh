@@ -4,7 +4,8 @@
 # it with lintian (any error or warning fails; informational and pedantic tags
 # are shown), validates the installed AppStream metainfo and desktop entry,
 # installs the package with apt and runs the end-to-end test against
-# /usr/bin/dentaku. Needs root or sudo, and the build/ tree of scripts/test.sh
+# /usr/bin/dentaku, then the package's own tests (debian/tests) with
+# autopkgtest's null runner. Needs root or sudo, and the build/ tree of scripts/test.sh
 # (for tests/e2e/close-window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,4 +37,14 @@ done
 [ "$(timeout 60 /usr/bin/dentaku-keys 1 + 2 = 2>/dev/null | head -n 1)" = "display: 3" ]
 
 timeout 300 scripts/with-xvfb.sh tests/e2e/e2e.sh /usr/bin/dentaku "$close_window" "$out/e2e"
-echo "package: $deb built, lintian clean, installed; the end-to-end test passed on /usr/bin/dentaku"
+
+# The archive's own checks (debian/tests) on the installed package, with
+# Debian's autopkgtest and its null runner: this machine is the testbed. The
+# tests get the tracked files only, as they would get the source package.
+tests_source=$out/autopkgtest-source
+rm -rf "$tests_source" "$out/autopkgtest"
+mkdir -p "$tests_source"
+git ls-files -z | xargs -0 cp --parents -t "$tests_source"
+$sudo timeout 1200 autopkgtest --output-dir "$out/autopkgtest" "$deb" "$tests_source" -- null ||
+  { echo "package: autopkgtest failed (its log: $out/autopkgtest/log)" >&2; exit 1; }
+echo "package: $deb built, lintian clean, installed; the end-to-end test and autopkgtest passed on /usr/bin/dentaku"

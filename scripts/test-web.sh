@@ -3,28 +3,39 @@
 # The web leg: builds the page and the Node programs with Debian's emscripten
 # (preset "web", build-web/), runs the core and logic tests under Node,
 # compares the Node dentaku-keys with the Linux one byte for byte over the
-# edge-case table and 10 000 random sequences, and works the page in one
-# headless Chromium, from a 127.0.0.1 server and from file:// (its screenshots
-# land in build-web/). Every step has a time limit; the browser test ends what
-# it starts by PID.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# edge-case table and 10 000 random sequences, checks the page's JavaScript
+# (clang-format and Debian's eslint), and works the site (build-web/site/) in
+# Chromium, Firefox and WebKit, from a 127.0.0.1 server and from file:// (the
+# screenshots land in build-web/), the browser tests' npm packages installed by
+# `npm ci` in tests/web. Every step has a time limit; the browser test ends
+# what it starts by PID.
+source "$(dirname "$0")/leg-prelude.sh"
 
-scripts/setup-deps.sh
-
-# The Node driver is compared with the Linux dentaku-keys in build/ (which
-# scripts/test.sh has built by now).
-[ -f build/CMakeCache.txt ] || cmake --preset default -DDENTAKU_WERROR=ON
-timeout 3600 cmake --build --preset default --target dentaku-keys
+# The Node driver is compared with the Linux dentaku-keys in build/.
+leg_reference_driver
+leg_step "x86-64 dentaku-keys"
 
 cmake --preset web -DDENTAKU_WERROR=ON
 timeout 3600 cmake --build --preset web
 timeout 1800 ctest --preset web -j "$(nproc)"
+leg_step "build and tests under Node"
 
-LC_ALL=C.UTF-8 timeout 900 /usr/bin/python3 scripts/compare-drivers.py \
-  --reference build/src/dentaku-keys \
-  --other "/usr/bin/node --no-experimental-fetch build-web/src/dentaku-keys.js" \
-  --random 10000 --time-limit 800
+# The page's JavaScript, formatted as the C++ is and checked. Debian's eslint
+# finds its modules under /usr/share/nodejs, which a Node not Debian's does
+# not search.
+web_js=(src/platform/ui/web/page.js src/platform/ui/web/sw.js)
+clang-format --dry-run --Werror "${web_js[@]}"
+NODE_PATH=/usr/share/nodejs timeout 300 eslint --max-warnings 0 "${web_js[@]}"
+timeout 60 node --check tests/web/firefox.mjs
+leg_step "the page's JavaScript checked"
 
-timeout 600 /usr/bin/python3 tests/web/page_test.py --page-dir build-web \
-  --ui src/app/Unit1.ui --keys build/src/dentaku-keys --time-limit 500
+LC_ALL=C.UTF-8 leg_compare_drivers "/usr/bin/node --no-experimental-fetch build-web/src/dentaku-keys.js" \
+  build-web/compare-input.txt
+leg_step "dentaku-keys under Node compared with x86-64"
+
+# puppeteer-core (it downloads no browser) and axe-core, as the lock file says.
+(cd tests/web && timeout 600 npm ci --ignore-scripts --no-audit --no-fund)
+leg_step "npm ci"
+timeout 1200 /usr/bin/python3 tests/web/page_test.py --page-dir build-web \
+  --ui src/app/Unit1.ui --keys "$REFERENCE_KEYS" --time-limit 1100
+leg_step "the page in Chromium, Firefox and WebKit"

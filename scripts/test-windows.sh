@@ -2,22 +2,22 @@
 # SPDX-License-Identifier: MIT
 # The Windows leg: cross-builds dentaku for 64-bit Windows with mingw-w64
 # (preset "windows", build-windows/), runs its tests under Wine in a Wine
-# prefix inside the build tree, checks that the programs import only system
-# DLLs, and makes the zip. Every step has a time limit, and no Wine process is
-# left when it ends, whatever way it ends.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# prefix inside the build tree, compares dentaku-keys.exe with the x86-64
+# dentaku-keys in build/ byte for byte (scripts/compare-drivers.py: the
+# edge-case table and 10 000 random key sequences in one run of each driver,
+# under a decimal point and under a decimal comma), checks that the programs
+# import only system DLLs, and makes the zip. Every step has a time limit, and
+# no Wine process is left when it ends, whatever way it ends.
+source "$(dirname "$0")/leg-prelude.sh"
 
-scripts/setup-deps.sh
-
-# dentaku-keys.exe is compared with the Linux dentaku-keys in build/ (which
-# scripts/test.sh has built by now).
-[ -f build/CMakeCache.txt ] || cmake --preset default -DDENTAKU_WERROR=ON
-timeout 3600 cmake --build --preset default --target dentaku-keys
+# The reference: the x86-64 driver.
+leg_reference_driver
+leg_step "x86-64 dentaku-keys"
 
 build=build-windows
-cmake --preset windows -DDENTAKU_WERROR=ON -DDENTAKU_LINUX_KEYS="$PWD/build/src/dentaku-keys"
+cmake --preset windows -DDENTAKU_WERROR=ON >/dev/null
 timeout 3600 cmake --build --preset windows
+leg_step "cross build ($build)"
 
 export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 # Nothing here needs .NET or HTML, whose installers would ask to download, and
@@ -83,11 +83,23 @@ stop_wine
 for prefix in "${prefixes[@]}"; do
   start_wine "$prefix"
 done
+leg_step "Wine prefixes"
 
 timeout 1800 ctest --preset windows -j "$(nproc)" </dev/null
 echo "dentaku: the Win32 window end to end: $build/tests/windows/e2e-screenshot.png," \
   "at 144 pixels per inch: $build/tests/windows/144dpi/e2e-screenshot.png"
+leg_step "tests under Wine"
+
+# dentaku-keys.exe against the x86-64 driver, in the tests' prefix, one Wine
+# start for each batch. Its decimal separator is the Windows user's locale,
+# which Wine takes from the Unix locale it starts in (LC_ALL, which the
+# comparer sets for both drivers); its code page 932 is Windows' table.
+leg_compare_drivers "wine $build/src/dentaku-keys.exe" "$build/compare-input.txt" \
+  --other-table windows
+leg_step "dentaku-keys.exe compared with x86-64"
 
 # The programs, their zip and their setup program: system DLLs only,
 # subsystems, manifest, icon and version.
 scripts/check-windows-artefacts.sh "$build"
+leg_step "artefacts"
+echo "windows: $((SECONDS - LEG_STARTED)) s in all" >&2

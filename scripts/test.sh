@@ -20,14 +20,20 @@ cmake --build --preset default
 ctest --preset default -j "$(nproc)"
 # Everything that needs no toolkit (the core, the calculator's logic, the
 # driver, the hostile texts) again on the software extended type, the one
-# every processor without the x87 unit computes with.
-cmake --preset headless -B build-soft -DDENTAKU_WERROR=ON -DDENTAKU_SOFT_EXTENDED=ON >/dev/null
+# every processor without the x87 unit computes with, and with its 128-bit
+# integers as 64-bit halves, as 32-bit processors have them (the 64-bit
+# processors' legs below run it on unsigned __int128).
+cmake --preset headless -B build-soft -DDENTAKU_WERROR=ON -DDENTAKU_SOFT_EXTENDED=ON \
+  -DDENTAKU_NO_INT128=ON >/dev/null
 cmake --build build-soft
 ctest --test-dir build-soft --output-on-failure -j "$(nproc)"
 scripts/test-windows.sh
-scripts/test-arm64.sh
+for arch in arm64 armhf armel i386 mips64el mipsel ppc64el s390x; do
+  scripts/test-arch.sh "$arch"
+done
 scripts/test-web.sh
 scripts/test-package.sh
+scripts/test-release.sh
 build=build
 
 if [ "${DENTAKU_SKIP_RELIABILITY:-0}" != 1 ]; then

@@ -16,6 +16,9 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; The files' times are not stored, so that the same files make the same setup
+; program (they get the time they are installed).
+SetDateSave off
 ManifestDPIAware true
 ManifestSupportedOS all
 

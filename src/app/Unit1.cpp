@@ -36,7 +36,7 @@ struct TForm1::OperatorKey {
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
   setupUi(this);
-  ApplyDescription(Handlers);
+  BindHandlers(Handlers);
 }
 
 // Start-up reset. NagCount and PointMode start at 0 with the window itself.

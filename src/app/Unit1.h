@@ -24,8 +24,8 @@ public:
   // Every handler the description names, by name (generated from Unit1.ui).
   static const HandlerTable Handlers;
 
-  // The handlers keep the order in which the window's unit has always declared
-  // them; it is kept on purpose, not an oversight.
+  // The handlers, one per key and the form's creation handler. The table above
+  // binds them by name, so the order they are declared in means nothing.
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);

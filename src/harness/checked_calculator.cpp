@@ -7,7 +7,7 @@
 #include <array>
 #include <cfenv>
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef __SSE__
 #include <xmmintrin.h>
 #endif
 
@@ -79,6 +79,8 @@ FpControl FpControl::Now() {
   unsigned short cw = 0;
   __asm__ volatile("fnstcw %0" : "=m"(cw));
   c.x87 = cw;
+#endif
+#ifdef __SSE__ // not on an i686 without SSE, where the x87 unit computes doubles too
   c.mxcsr = _mm_getcsr() & ~0x3Fu;
 #endif
   return c;

@@ -12,6 +12,7 @@
 // page, which loses every character that page cannot hold.
 std::vector<std::string> Utf8Arguments(int argc, char* argv[]);
 
-// Standard output as bytes: on Windows no "\r" is put before "\n", also when
-// the output is a pipe or a file.
-void WriteStdoutAsBytes();
+// Standard output and input as bytes: on Windows no "\r" is put before "\n",
+// also when the output is a pipe or a file, and a batch read from standard
+// input does not end at a Ctrl-Z.
+void UseStdioAsBytes();

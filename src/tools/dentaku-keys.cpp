@@ -191,7 +191,7 @@ ExitStatus RunBatch(std::string_view program, bool trace) {
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-  WriteStdoutAsBytes();
+  UseStdioAsBytes();
   const std::string program = arguments.empty() ? "dentaku-keys" : arguments.front();
   std::vector<std::string> tokens(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
   for (std::string_view argument : tokens) {

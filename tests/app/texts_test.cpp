@@ -10,7 +10,8 @@ namespace {
 struct TextRow {
   const char* name;
   Keys keys;
-  std::string bytes; // in hexadecimal
+  std::string bytes;   // in hexadecimal
+  std::string typed{}; // then typed (UTF-8) over the whole display selected
 };
 
 class CalculatorText : public Calculator, public testing::WithParamInterface<TextRow> {};
@@ -18,6 +19,10 @@ class CalculatorText : public Calculator, public testing::WithParamInterface<Tex
 TEST_P(CalculatorText, IsItsCodePage932Bytes) {
   const TextRow& row = GetParam();
   Press(row.keys);
+  if (!row.typed.empty()) {
+    calculator.SelectDisplay();
+    calculator.Type(row.typed);
+  }
   EXPECT_EQ(Hex(calculator.Display()), row.bytes);
 }
 
@@ -32,6 +37,15 @@ const TextRow texts[] = {
      {"6", "÷", "0", "＝", "÷"},
      "41 4C 4C 20 83 4E 83 8A 83 41 82 B5 82 EB 82 C1 82 C4 81 49 81 49"},
     {"ClearRefusal", {"6", "÷", "0", "+"}, "83 4E 83 8A 83 41 82 B5 82 DC 82 B7"},
+    // What the user types reads alike on every backend: a character beyond the
+    // first plane (a surrogate pair in UTF-16) is one character code page 932
+    // cannot hold, one "?", wherever it stands. (A digit after a byte written
+    // in hexadecimal is written so too: \x32 is "2".)
+    {"TypedEmojiAfterADigit", {}, "37 3F", "7\xF0\x9F\x98\x80"},
+    {"TypedEmojiBetweenDigits", {}, "31 3F 32", "1\xF0\x9F\x98\x80\x32"},
+    {"TypedTwoEmoji", {}, "3F 3F", "\xF0\x9F\x98\x80\xF0\x9F\x8D\xA3"},
+    {"TypedKanjiBeyondTheFirstPlane", {}, "3F 35", "\xF0\xA0\x80\x8B\x35"},
+    {"TypedJapaneseThenEmoji", {"5"}, "82 A0 3F", "\xE3\x81\x82\xF0\x9F\x98\x80"},
     {"DivideRefusal",
      {"6", "÷", "0", "＝"},
      "30 82 C5 8A 84 82 EA 82 E9 82 A9 28 81 F2 81 4D 84 74 81 4C 29"},

@@ -13,6 +13,7 @@
 #include "platform/core/reading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -325,7 +326,7 @@ inline void DrawTies(SplitMix64& rng, std::uint64_t, Operation op, Case& c) {
     const int bitsA = rng.Between(std::max(1, total - 63), std::min(63, total - 1));
     const std::uint64_t x = OddWithBits(rng, bitsA);
     const std::uint64_t y = OddWithBits(rng, total - bitsA + rng.Between(0, 1));
-    const int bitsB = 64 - __builtin_clzll(y);
+    const int bitsB = 64 - std::countl_zero(y);
     const bool negativeA = rng.Coin();
     const bool negativeB = rng.Coin();
     c.a = Make(negativeA, e, x << (64 - bitsA));
@@ -333,17 +334,16 @@ inline void DrawTies(SplitMix64& rng, std::uint64_t, Operation op, Case& c) {
     break;
   }
   case Operation::Divide: {
-    // q × d ÷ d: a quotient of 54 bits, halfway between two doubles
+    // q × d ÷ d: a quotient of 54 bits, halfway between two doubles (q × d
+    // has at most 64 bits)
     const int dBits = rng.Between(1, 10);
     const std::uint64_t d = OddWithBits(rng, dBits);
     const std::uint64_t q = OddWithBits(rng, 54);
-    const unsigned __int128 product = static_cast<unsigned __int128>(q) * d;
-    const int bits = 128 - (static_cast<std::uint64_t>(product >> 64) != 0
-                                ? __builtin_clzll(static_cast<std::uint64_t>(product >> 64))
-                                : 64 + __builtin_clzll(static_cast<std::uint64_t>(product)));
+    const std::uint64_t product = q * d;
+    const int bits = 64 - std::countl_zero(product);
     const bool negativeA = rng.Coin();
     const bool negativeB = rng.Coin();
-    c.a = Make(negativeA, e, static_cast<std::uint64_t>(product << (64 - bits)));
+    c.a = Make(negativeA, e, product << (64 - bits));
     c.b = Make(negativeB, rng.Between(-20, 20), d << (64 - dBits));
     break;
   }

@@ -20,8 +20,6 @@
 
 namespace {
 
-using u128 = unsigned __int128;
-
 std::uint64_t PowerOfTen(int n) {
   std::uint64_t p = 1;
   while (n-- > 0)
@@ -29,7 +27,7 @@ std::uint64_t PowerOfTen(int n) {
   return p;
 }
 
-std::string ToString(u128 n) {
+std::string ToString(std::uint64_t n) {
   std::string s;
   do {
     s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
@@ -95,19 +93,23 @@ std::string SlowPicture(double v) {
   const Decimal d = Nearest18(std::fabs(v));
   if (d.exponent >= 18)
     return SlowGeneral(v);
-  // The value in units of 10^-7, rounded up when the eighth decimal is 5 or more.
-  u128 units;
-  const int shift = 10 - d.exponent; // digits × 10^(exponent - 17 + 7)
-  if (shift <= 0)
-    units = static_cast<u128>(d.digits) * PowerOfTen(-shift);
-  else if (shift > 18)
-    units = 0;
-  else
-    units = (d.digits + 5 * PowerOfTen(shift - 1)) / PowerOfTen(shift);
-  if (units == 0)
+  // The value as whole units and 10^-7ths, rounded up when the eighth decimal
+  // is 5 or more.
+  std::uint64_t whole = 0, tenMillionths = 0;
+  const int shift = 10 - d.exponent; // digits × 10^(exponent - 17 + 7) in 10^-7ths
+  if (shift <= 0) {
+    const std::uint64_t unit = PowerOfTen(7 + shift);
+    whole = d.digits / unit;
+    tenMillionths = d.digits % unit * PowerOfTen(-shift);
+  } else if (shift <= 18) {
+    const std::uint64_t units = (d.digits + 5 * PowerOfTen(shift - 1)) / PowerOfTen(shift);
+    whole = units / 10000000;
+    tenMillionths = units % 10000000;
+  }
+  if (whole == 0 && tenMillionths == 0)
     return "0";
-  std::string text = ToString(units / 10000000);
-  std::string decimals = ToString(units % 10000000);
+  std::string text = ToString(whole);
+  std::string decimals = ToString(tenMillionths);
   decimals.insert(0, 7 - decimals.size(), '0');
   while (!decimals.empty() && decimals.back() == '0')
     decimals.pop_back();

@@ -13,6 +13,7 @@
 
 #include "platform/core/extended.h"
 #include "platform/core/extended_bits.h"
+#include "platform/core/wide_uint.h"
 
 #include <gtest/gtest.h>
 
@@ -72,25 +73,24 @@ private:
 
 // numerator ÷ divisor rounded once to a 64-bit significand (ties to even),
 // as the unit's 80-bit format.
-inline ExtendedBits RoundToExtended(bool negative, const Natural& numerator,
-                                    unsigned __int128 divisor) {
+inline ExtendedBits RoundToExtended(bool negative, const Natural& numerator, U128 divisor) {
   const std::uint16_t sign = negative ? 0x8000 : 0;
   if (numerator.IsZero())
     return {0, sign};
   // Long division one bit at a time, from the numerator's top bit down into
   // the fraction: the quotient bit made at position p weighs 2^p. The
   // remainder stays below the divisor (< 2^126), so twice it fits.
-  unsigned __int128 remainder = 0;
+  U128 remainder;
   std::uint64_t significand = 0;
   int taken = 0; // quotient bits kept, from the first 1 on
   int top = 0;   // the position of the first 1
   bool round = false;
   int p = numerator.BitLength() - 1;
   for (; taken < 65; --p) {
-    remainder = remainder * 2 + (numerator.Bit(p) ? 1 : 0);
-    const bool bit = remainder >= divisor;
+    remainder = (remainder << 1) + U128(numerator.Bit(p) ? 1 : 0);
+    const bool bit = !(remainder < divisor);
     if (bit)
-      remainder -= divisor;
+      remainder = remainder - divisor;
     if (taken == 0 && !bit)
       continue;
     if (taken == 0)
@@ -101,7 +101,7 @@ inline ExtendedBits RoundToExtended(bool negative, const Natural& numerator,
       round = bit;
     ++taken;
   }
-  const bool sticky = remainder != 0 || numerator.AnyBitBelow(p + 1);
+  const bool sticky = !remainder.IsZero() || numerator.AnyBitBelow(p + 1);
   int exponent = top;
   if (round && (sticky || (significand & 1) != 0)) {
     if (++significand == 0) {
@@ -163,11 +163,11 @@ inline Extended NearestExtended(std::string_view text) {
     digits.MultiplyAdd(1000000000, 0);
   for (; scale > 0; --scale)
     digits.MultiplyAdd(10, 0);
-  unsigned __int128 divisor = 1;
+  U128 divisor(1);
   if (scale < -37)
     ADD_FAILURE() << text << ": a divisor above 10^37 is not worked out here";
   for (; scale < 0; ++scale)
-    divisor *= 10;
+    divisor = divisor * 10;
 
   return Checked(text, RoundToExtended(negative, digits, divisor));
 }

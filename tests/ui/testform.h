@@ -13,14 +13,14 @@
 
 class TestForm : public TForm, public Ui::TestForm {
 public:
-  // edit, when set, changes the description between setupUi and ApplyDescription, as a
+  // edit, when set, changes the description between setupUi and BindHandlers, as a
   // faulty .ui would have it.
   explicit TestForm(TComponent* owner = nullptr, const std::function<void(TestForm&)>& edit = {})
       : TForm(owner) {
     setupUi(this);
     if (edit)
       edit(*this);
-    ApplyDescription(Handlers);
+    BindHandlers(Handlers);
   }
 
   std::vector<QByteArray> calls; // "Handler:sender"

@@ -1,38 +1,50 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The calculator's page in a real browser: one headless Chromium for the run.
+"""The calculator's page in real browsers: Chromium, Firefox and WebKit.
 
     page_test.py --page-dir build-web --ui src/app/Unit1.ui [--keys build/src/dentaku-keys]
+                 [--engines chromium,firefox,webkit]
 
-Serves --page-dir on 127.0.0.1 (a port of its own) and drives index.html
-there, then dentaku.html from file://, through Debian's chromium and
-chromedriver with python3-selenium (tests/web/browser.py: a fresh profile, no
-host but 127.0.0.1 reachable). It presses keys with the mouse, the
-keyboard and a touch screen, reads the display and the boxes, measures the
-controls against the window description (--ui), and keeps a screenshot in
---page-dir (screenshot.png). With --keys, the display is also held to what the
+For each engine in turn (tests/web/browser.py: Debian's chromium, firefox-esr
+through puppeteer-core, WebKitGTK's MiniBrowser; a fresh profile, no host but
+127.0.0.1 reachable), serves a copy of the site (--page-dir/site) on
+127.0.0.1 and drives it there, then dentaku.html from file://, with the same
+checks: it presses keys with the mouse and the keyboard, types into the
+display, reads the display and the boxes, measures the controls against the
+window description (--ui), counts the WebAssembly's fetches, reads the
+console, audits the page with axe-core (tests/web/node_modules, `npm ci`) with
+the window and with an open box, opens the site again with the server gone
+(its service worker) and after a second version replaced the first, and keeps
+a screenshot per engine in --page-dir (screenshot-ENGINE.png). What only
+Chromium can do is tested in Chromium alone, and said so: a phone's screen
+with a touch screen (mobile emulation), the window drawn before the program
+starts (scripts switched off), the browser's language, and what stands in the
+way of installing the site. With --keys, the display is also held to what the
 Linux driver shows for the same keys. Every process it starts is ended by its
 PID, and the whole run has a time limit. Exit status 0 when every check
-passes, 1 when one fails, 2 when the browser cannot be driven.
+passes, 1 when one fails, 2 when a browser cannot be driven.
 
 Run it with Debian's /usr/bin/python3 (selenium is Debian's python3-selenium).
 """
 
 import argparse
 import os
+import pathlib
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser as browser_module  # noqa: E402  (one Chromium, one server, the time limit)
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+import browser as browser_module  # noqa: E402  (one browser, one server, the time limit)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+import hostile_texts  # noqa: E402  (tests/data/hostile_texts.py)
+
+HERE = pathlib.Path(__file__).resolve().parent
 REFUSAL = "0で割れるか(♯｀д´)"
 GIVE_UP = "(゜д゜)ｙ-～　しゃーねーなー　ALLクリアしてやるよ"
 NAG = "このまま5回押すの？"
@@ -41,6 +53,13 @@ KEY = {"1": "Button1", "2": "Button2", "3": "Button3", "4": "Button4", "5": "But
        "6": "Button6", "7": "Button7", "8": "Button8", "9": "Button9", "0": "Button17",
        "+": "Button10", "-": "Button11", "×": "Button12", "÷": "Button13", "＝": "Button14",
        ".": "Button15", "AC": "Button16"}
+# What the display may hold when a key is pressed, however odd.
+# The hostile display texts: the one list the C++ table test and the driver
+# comparison read too (tests/data/hostile-display-texts.txt), as far as a user
+# can type them into a text field.
+HOSTILE_TEXTS = hostile_texts.browser_texts()
+# The WCAG 2.1 A and AA rules, by axe-core's tags.
+WCAG_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 
 
 class Failed(Exception):
@@ -73,24 +92,29 @@ def Description(ui):
 
 
 class Page:
-    def __init__(self, driver):
-        self.driver = driver
+    """The calculator's page in one engine (browser_module.Engine)."""
 
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+    def __init__(self, engine):
+        self.engine = engine
+        self.js = engine.js
 
     def open(self, url):
-        self.driver.get(url)
-        WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script(
-                "var e = document.getElementById('Edit1'); return e && e.value == '0'"))
+        self.engine.get(url)
+        self.wait_for("var e = document.getElementById('Edit1'); return e && e.value == '0'")
+
+    def wait_for(self, script, seconds=20):
+        deadline = time.monotonic() + seconds
+        while not self.js(script):
+            if time.monotonic() > deadline:
+                raise Failed("waited %d s for: %s" % (seconds, script))
+            time.sleep(0.05)
 
     def display(self):
         return self.js("return document.getElementById('Edit1').value")
 
     def press(self, *captions):
         for caption in captions:
-            self.driver.find_element(By.ID, KEY[caption]).click()
+            self.engine.click(KEY[caption])
 
     def box(self):
         """The open box as (kind, title, text), or None."""
@@ -104,16 +128,42 @@ class Page:
     def focused(self):
         return self.js("var e = document.activeElement; return e && (e.id || e.textContent)")
 
-    def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+    def keys(self, *chords):
+        self.engine.keys(*chords)
+
+    def clear_display(self):
+        """The display clicked, its text selected and deleted, as by the user."""
+        self.engine.click("Edit1")
+        self.keys(("Control", "a"), ("Delete",))
+
+    def activate(self, key):
+        """key (Enter or Space) pressed on the focused button. Firefox driven
+        over WebDriver BiDi delivers the key's events to the button but not
+        their default action, the click (a plain <button> page shows it too):
+        there the button is clicked where the key would have clicked it."""
+        if self.engine.name == "firefox":
+            self.keys((key,))
+            self.js("document.activeElement.click()")
+        else:
+            self.keys((key,))
 
     def reset(self):
         self.js("var b = document.querySelector('dialog.box'); if (b && b.open) b.close();")
         self.press("AC")
 
 
+ANSWERS = {}
+
+
 def driver_answer(keys_program, tokens):
-    """What the Linux driver shows for tokens: its boxes and its last display."""
+    """What the Linux driver shows for tokens: its boxes and its last display
+    (asked once for the whole run)."""
+    if (keys_program, *tokens) not in ANSWERS:
+        ANSWERS[(keys_program, *tokens)] = ask_driver(keys_program, tokens)
+    return ANSWERS[(keys_program, *tokens)]
+
+
+def ask_driver(keys_program, tokens):
     out = subprocess.run([keys_program, *tokens], capture_output=True, timeout=30,
                          env=dict(os.environ, LC_ALL="C.UTF-8")).stdout.decode("utf-8")
     return [line for line in out.splitlines() if not line.startswith("registers: ")]
@@ -153,7 +203,7 @@ def test_divide_by_zero_ladder(page, options):
     hit = page.js("""var r = document.getElementById('Button5').getBoundingClientRect();
         var e = document.elementFromPoint(r.left + 5, r.top + 5); return e && e.id;""")
     check(hit != "Button5", "a key takes the pointer under the open box")
-    page.keys(Keys.ENTER)
+    page.activate("Enter")
     check(page.box() is None, "Enter did not close the box")
     check(page.display() == "0", "after OK the display shows %r, not 0" % page.display())
     check(page.focused() == KEY["＝"], "the focus went back to %r, not ＝" % page.focused())
@@ -165,12 +215,10 @@ def test_divide_by_zero_ladder(page, options):
 
 def test_typed_non_number(page, options):
     page.reset()
-    edit = page.driver.find_element(By.ID, "Edit1")
-    edit.click()
-    edit.send_keys(Keys.CONTROL, "a")
-    edit.send_keys("abc")
+    page.clear_display()
+    page.keys("abc")
     check(page.display() == "abc", "typed text reads %r" % page.display())
-    edit.send_keys(Keys.ENTER)
+    page.keys(("Enter",))
     check(page.box() is None, "Enter in the display pressed something")
     page.press("＝")
     box = page.box()
@@ -180,7 +228,7 @@ def test_typed_non_number(page, options):
         return [b.getAttribute('role'), getComputedStyle(b.querySelector('.icon')).display,
                 b.querySelector('button').textContent, document.activeElement.textContent];""")
     check(has == ["alertdialog", "block", "OK", "OK"], "the error box's role, icon, OK: %r" % has)
-    page.keys(Keys.ESCAPE)
+    page.keys(("Escape",))
     check(page.box() is None, "Escape did not close the box")
     check(page.display() == "abc", "the display after the error: %r" % page.display())
     if options.keys:
@@ -192,50 +240,61 @@ def test_typed_non_number(page, options):
 
 def test_markup_is_text(page, options):
     page.reset()
-    edit = page.driver.find_element(By.ID, "Edit1")
-    edit.click()
-    edit.send_keys(Keys.CONTROL, "a")
-    edit.send_keys("<b>x</b>")
+    page.clear_display()
+    page.keys("<b>x</b>")
     page.press("+")
     box = page.box()
     check(box and box[2].startswith("'<b>x</b>'"), "markup in the box: %r" % (box,))
     check(page.js("return document.querySelector('#box-text').children.length") == 0,
           "the box's text became elements")
-    page.keys(Keys.ENTER)
+    page.activate("Enter")
 
 
-HOSTILE_TEXTS = ["", " ", "-", ".", "1e5000", "-1e-5000", "１２", "½", "😀", "〜～", "\t1",
-                 "<img src=x onerror=alert(1)>", "9" * 32767, "1" + "0" * 400, "NaN", "inf"]
+def check_keys_scaled(page, controls, scale):
+    """Every key at its description's place and width times scale, within a
+    pixel: the window scales as a whole, its keys never move against each other."""
+    keys = page.js("""var c = document.querySelector('.client').getBoundingClientRect(); var out = {};
+        document.querySelectorAll('.client button').forEach(function(e) {
+          var r = e.getBoundingClientRect(); out[e.id] = [r.left - c.left, r.top - c.top, r.width]; });
+        return out;""")
+    for name, (x, y, w) in keys.items():
+        want = controls[name]["rect"]
+        check(abs(x - want[0] * scale) < 1 and abs(y - want[1] * scale) < 1 and
+              abs(w - want[2] * scale) < 1, "%s moved on the phone: %r" % (name, (x, y, w)))
 
 
 def test_hostile_texts(page, options):
     """Whatever the display holds, each key ends in the display, a box, or
-    both, and the calculator goes on; with --keys, as the Linux driver does."""
-    edit = page.driver.find_element(By.ID, "Edit1")
-    for text in HOSTILE_TEXTS:
-        for key in ("＝", "+", "÷", "0", "."):
-            page.reset()
-            edit.click()
-            edit.send_keys(Keys.CONTROL, "a", Keys.DELETE)
-            if text:
-                page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
-            page.press(key)
-            box = page.box()
-            shown = page.display()
-            if box:
-                page.keys(Keys.ENTER)
-                check(page.box() is None, "the box for %r %s stayed open" % (text[:20], key))
-            if options.keys:
-                want = driver_answer(options.keys, ["text:" + text, key])
-                # The driver prints the display as code page 932 reads it ("?" for
-                # what it cannot hold); the text field keeps what the user typed.
-                if shown == text and not text.isascii():
-                    want = [w for w in want if not w.startswith("display: ")]
-                    shown = None
-                got = (["%s: %s" % (box[0], box[2])] if box else []) + (
-                    ["display: " + shown] if shown is not None else [])
-                check(got == want, "%r then %s: the page %r, the Linux driver %r"
-                      % (text[:20], key, [g[:80] for g in got], [w[:80] for w in want]))
+    both, and the calculator goes on; with --keys, as the Linux driver does.
+    Each text meets one key, the keys taken in turn down the list, so that
+    every key meets a fifth of the texts in every engine (the driver
+    comparison types every text before and after the operators)."""
+    keys = ("＝", "+", "÷", "0", ".")
+    for i, text in enumerate(HOSTILE_TEXTS):
+        key = keys[i % len(keys)]
+        page.reset()
+        page.clear_display()
+        if text:
+            page.engine.insert_text(text)
+        check(page.display() == text[:32767], "%r went in as %r"
+              % (text[:20], page.display()[:20]))
+        page.press(key)
+        box = page.box()
+        shown = page.display()
+        if box:
+            page.activate("Enter")
+            check(page.box() is None, "the box for %r %s stayed open" % (text[:20], key))
+        if options.keys:
+            want = driver_answer(options.keys, ["text:" + text, key])
+            # The driver prints the display as code page 932 reads it ("?" for
+            # what it cannot hold); the text field keeps what the user typed.
+            if shown == text and not text.isascii():
+                want = [w for w in want if not w.startswith("display: ")]
+                shown = None
+            got = (["%s: %s" % (box[0], box[2])] if box else []) + (
+                ["display: " + shown] if shown is not None else [])
+            check(got == want, "%r then %s: the page %r, the Linux driver %r"
+                  % (text[:20], key, [g[:80] for g in got], [w[:80] for w in want]))
     page.reset()
     page.press("2", "+", "3", "＝")
     check(page.display() == "5", "after the hostile texts 2 + 3 ＝ shows %r" % page.display())
@@ -246,19 +305,18 @@ def test_user_limit(page, options):
     program sets is kept whole, and the user can shorten it but not lengthen it."""
     page.reset()
     page.press("1")  # digits now append to the display
-    edit = page.driver.find_element(By.ID, "Edit1")
-    edit.click()
-    edit.send_keys(Keys.END)
-    insert = lambda text: page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
-    insert("1" * 40000)
+    page.engine.click("Edit1")
+    page.keys(("End",))
+    page.engine.insert_text("1" * 40000)
     check(len(page.display()) == 32767, "a paste left %d units" % len(page.display()))
-    insert("😀")
+    page.engine.insert_text("😀")
     check(len(page.display()) == 32767, "a character went in past the limit")
     page.press("0")
     check(len(page.display()) == 32768, "the program's text was cut to %d" % len(page.display()))
-    edit.send_keys(Keys.END, "2")
+    page.engine.click("Edit1")
+    page.keys(("End",), "2")
     check(len(page.display()) == 32768, "the user lengthened the program's text")
-    edit.send_keys(Keys.BACKSPACE, Keys.BACKSPACE, "3", "4")
+    page.keys(("Backspace",), ("Backspace",), "34")
     check(len(page.display()) == 32767 and page.display().endswith("13"),
           "after shortening it the limit is the user's again: %d" % len(page.display()))
     page.press("AC")
@@ -269,27 +327,27 @@ def test_tab_order_and_keys(page, options, order):
     page.js("document.getElementById('Edit1').focus()")
     seen = ["Edit1"]
     for _ in range(len(order)):
-        page.keys(Keys.TAB)
+        page.keys(("Tab",))
         seen.append(page.focused())
     check(seen == order + [order[0]], "Tab goes %r" % seen)
     sel = page.js("var e = document.getElementById('Edit1'); return [e.selectionStart, e.selectionEnd, e.value.length]")
     check(sel[0] == 0 and sel[1] == sel[2], "Tab into the display selects its text: %r" % sel)
-    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    page.keys(("Shift", "Tab"))
     check(page.focused() == order[-1], "Shift+Tab from the display goes to %r" % page.focused())
     # The arrow keys move between the keys by their places, as on the desktop.
-    for start, arrow, end in (("5", Keys.ARROW_RIGHT, "6"), ("5", Keys.ARROW_LEFT, "4"),
-                              ("5", Keys.ARROW_UP, "2"), ("5", Keys.ARROW_DOWN, "8"),
-                              ("＝", Keys.ARROW_RIGHT, "AC"), ("÷", Keys.ARROW_RIGHT, "÷"),
-                              ("+", Keys.ARROW_LEFT, "3"), ("0", Keys.ARROW_UP, "7")):
+    for start, arrow, end in (("5", "ArrowRight", "6"), ("5", "ArrowLeft", "4"),
+                              ("5", "ArrowUp", "2"), ("5", "ArrowDown", "8"),
+                              ("＝", "ArrowRight", "AC"), ("÷", "ArrowRight", "÷"),
+                              ("+", "ArrowLeft", "3"), ("0", "ArrowUp", "7")):
         page.js("document.getElementById('%s').focus()" % KEY[start])
-        page.keys(arrow)
+        page.keys((arrow,))
         check(page.focused() == KEY[end], "an arrow from %s went to %r, not %s"
               % (start, page.focused(), end))
     check(page.display() == "0", "an arrow pressed a key")
     page.js("document.getElementById('%s').focus()" % KEY["4"])
-    page.keys(Keys.ENTER)
+    page.activate("Enter")
     page.js("document.getElementById('%s').focus()" % KEY["2"])
-    page.keys(Keys.SPACE)
+    page.activate(" ")
     check(page.display() == "42", "Enter on 4 and Space on 2 show %r" % page.display())
 
 
@@ -315,6 +373,116 @@ def test_rectangles(page, options, controls):
               "%s's accessible name and description %r" % (name, got[name][6:]))
 
 
+def test_no_other_host(page, options):
+    hosts = page.js("""return performance.getEntriesByType('resource').map(function(e) {
+        return new URL(e.name).host; }).concat([location.host]);""")
+    check(all(h == hosts[-1] for h in hosts), "requests went to %r" % hosts)
+
+
+def test_phone_size(page, options, controls, url):
+    """A phone's screen, 390 x 844: the window fits, its keys keep their
+    places, and a tap (a click: desktop Firefox and WebKit have no touch
+    screen) presses a key."""
+    page.engine.viewport(390, 844)
+    try:
+        page.open(url)
+        frame = page.js("var r = document.querySelector('.form').getBoundingClientRect();"
+                        "return [r.left, r.right, r.width, window.innerWidth];")
+        check(frame[3] == 390, "the viewport is %r px wide, not 390" % frame[3])
+        check(frame[0] >= 0 and frame[1] <= 390, "the window reaches %r on a 390 px screen" % frame)
+        scale = frame[2] / 280
+        check_keys_scaled(page, controls, scale)
+        page.press("7")
+        check(page.display() == "7", "a tap on 7 shows %r" % page.display())
+        page.engine.screenshot(os.path.join(options.page_dir,
+                                            "screenshot-phone-%s.png" % page.engine.name))
+    finally:
+        page.engine.viewport(1024, 768)
+
+
+def test_wasm_fetched_once(page, options, server):
+    """A first visit in a fresh profile fetches the WebAssembly once; the
+    service worker's own copy (its query names the version) apart."""
+    page.wait_for("return !!document.getElementById('Edit1')")
+    wasm = server.requests.get("/index.wasm", 0)
+    check(wasm == 1, "the page fetched index.wasm %d times" % wasm)
+
+
+def test_audit(page, options):
+    """axe-core inside the page, with the window and with an open box: no
+    violation of the WCAG 2.1 A and AA rules."""
+    source = (HERE / "node_modules/axe-core/axe.min.js").read_text(encoding="utf-8")
+    page.js(source + "\n;window.axe = axe;")
+    run = """var done = arguments[arguments.length - 1];
+        axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}}).then(function (r) {
+          done(r.violations.map(function (v) {
+            return [v.id, v.help, v.nodes.map(function (n) { return n.target.join(' '); })];
+          }));
+        }, function (e) { done([['axe failed', String(e), []]]); });"""
+    page.reset()
+    found = page.engine.js_async(run, WCAG_TAGS)
+    check(found == [], "with the window: %r" % found)
+    page.clear_display()
+    page.keys("abc")
+    page.press("＝")
+    check(page.box() is not None, "no box to audit")
+    found = page.engine.js_async(run, WCAG_TAGS)
+    page.activate("Enter")
+    check(found == [], "with an open box: %r" % found)
+
+
+def service_worker_ready(page):
+    """Waits until the service worker is active and controls the page."""
+    page.engine.js_async("""var done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(function () {
+          if (navigator.serviceWorker.controller) return done(true);
+          navigator.serviceWorker.addEventListener('controllerchange', function () { done(true); });
+        });""")
+
+
+def test_offline(page, options, server, url):
+    """Once visited, the page opens and computes with the server gone."""
+    page.open(url)
+    check(page.js("return 'serviceWorker' in navigator"), "no service worker here")
+    service_worker_ready(page)
+    server.stop()
+    try:
+        page.open(url + "?offline")
+        test_add(page, options)
+    finally:
+        server.start()
+
+
+def test_new_version(page, options, server, url, served):
+    """A second build (another version) replaces the first at the next visit:
+    its files are served after reloading, and the first's cache is gone."""
+    page.open(url)
+    service_worker_ready(page)
+    first = page.js("return document.querySelector('meta[name=dentaku-version]').content")
+    second = first + "-second"
+    for name in ("sw.js", "index.html"):
+        file = served / name
+        text = file.read_text(encoding="utf-8")
+        check(text.count(first) == 1, "%s names its version %d times" % (name, text.count(first)))
+        file.write_text(text.replace(first, second), encoding="utf-8")
+    page.open(url + "?update")  # the browser finds the new sw.js, which takes over
+    page.engine.js_async("""var done = arguments[arguments.length - 1], old = arguments[0];
+        (function Wait() {
+          caches.keys().then(function (names) {
+            if (names.length == 1 && names[0] != old) done(true);
+            else setTimeout(Wait, 50);
+          });
+        })();""", "dentaku-" + first)
+    page.open(url + "?second")
+    shown = page.js("return document.querySelector('meta[name=dentaku-version]').content")
+    names = page.engine.js_async("var done = arguments[arguments.length - 1]; caches.keys().then(done);")
+    check(shown == second, "after the update the page is version %r" % shown)
+    check(names == ["dentaku-" + second], "the caches are %r" % names)
+    test_add(page, options)
+
+
+# What only Chromium can do, and so is tested in Chromium alone.
+
 # The window as drawn: the frame, its caption, the client's colours and font,
 # and each control's tag, rectangle and caption, in document order.
 WINDOW_AS_DRAWN = """
@@ -334,12 +502,13 @@ return {frame: [f.left, f.top, f.width, f.height],
 
 
 def test_drawn_window(page, options, url):
-    """The window the page is built with, shown until the program has loaded,
-    looks as the live window does, and takes no input."""
-    cdp = page.driver.execute_cdp_cmd
+    """Chromium only (its script switch-off): the window the page is built
+    with, shown until the program has loaded, looks as the live window does,
+    and takes no input."""
+    cdp = page.engine.cdp
     cdp("Emulation.setScriptExecutionDisabled", {"value": True})
     try:
-        page.driver.get(url + "?drawn")
+        page.engine.get(url + "?drawn")
         drawn = page.js(WINDOW_AS_DRAWN, ".form.picture")
         inert = page.js("return document.querySelector('.form.picture').inert")
     finally:
@@ -355,14 +524,10 @@ def test_drawn_window(page, options, url):
               "the drawn window's %s is %r, the live one's %r" % (part, drawn[part], live[part]))
 
 
-def test_no_other_host(page, options):
-    hosts = page.js("""return performance.getEntriesByType('resource').map(function(e) {
-        return new URL(e.name).host; }).concat([location.host]);""")
-    check(all(h == hosts[-1] for h in hosts), "requests went to %r" % hosts)
-
-
-def test_phone(page, options, controls, url):
-    cdp = page.driver.execute_cdp_cmd
+def test_touch_phone(page, options, controls, url):
+    """Chromium only (its mobile emulation): a phone's 360 px screen with a
+    touch screen, where the window grows to fill it; a touch presses a key."""
+    cdp = page.engine.cdp
     cdp("Emulation.setDeviceMetricsOverride",
         {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
     cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
@@ -370,37 +535,31 @@ def test_phone(page, options, controls, url):
         page.open(url)
         frame = page.js("var r = document.querySelector('.form').getBoundingClientRect(); return [r.left, r.right, r.width];")
         check(frame[0] >= 0 and frame[1] <= 360, "the window reaches %r on a 360 px screen" % frame)
+        check(page.js("return matchMedia('(pointer: coarse)').matches"), "no touch screen")
         scale = frame[2] / 280
-        keys = page.js("""var c = document.querySelector('.client').getBoundingClientRect(); var out = {};
-            document.querySelectorAll('.client button').forEach(function(e) {
-              var r = e.getBoundingClientRect(); out[e.id] = [r.left - c.left, r.top - c.top, r.width]; });
-            return out;""")
-        for name, (x, y, w) in keys.items():
-            want = controls[name]["rect"]
-            check(abs(x - want[0] * scale) < 1 and abs(y - want[1] * scale) < 1 and
-                  abs(w - want[2] * scale) < 1, "%s moved on the phone: %r" % (name, (x, y, w)))
+        check(scale > 1, "the window did not grow on a touch screen: %r" % scale)
+        check_keys_scaled(page, controls, scale)
         point = page.js("""var r = document.getElementById('Button7').getBoundingClientRect();
             return [r.left + r.width / 2, r.top + r.height / 2];""")
         for kind in ("touchStart", "touchEnd"):
             cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else
                                             [{"x": point[0], "y": point[1]}]})
-        WebDriverWait(page.driver, 5).until(lambda d: page.display() == "7")
-        page.driver.save_screenshot(os.path.join(options.page_dir, "screenshot-phone.png"))
+        page.wait_for("return document.getElementById('Edit1').value == '7'", 5)
+        page.engine.screenshot(os.path.join(options.page_dir, "screenshot-phone.png"))
     finally:
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
         cdp("Emulation.clearDeviceMetricsOverride", {})
 
 
 def test_decimal_comma(page, options, url):
-    """The decimal separator is the browser's language's, as the desktop takes
-    the user's: German writes and reads a comma."""
-    cdp = page.driver.execute_cdp_cmd
+    """Chromium only (its language override): the decimal separator is the
+    browser's language's, as the desktop takes the user's: German writes and
+    reads a comma."""
+    cdp = page.engine.cdp
     agent = page.js("return navigator.userAgent")
     cdp("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "de-DE"})
     try:
-        page.driver.get(url + "?de")
-        WebDriverWait(page.driver, 20).until(lambda d: page.js(
-            "var e = document.getElementById('Edit1'); return e && e.value == '0'"))
+        page.open(url + "?de")
         check(page.js("return navigator.language") == "de-DE", "the language is not German")
         page.press("1", ".", "5", "+", "1", "＝")
         check(page.display() == "2,5", "1.5 + 1 in German shows %r" % page.display())
@@ -408,29 +567,35 @@ def test_decimal_comma(page, options, url):
         cdp("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "ja"})
 
 
-def test_file_page(page, options):
-    page.open("file://" + os.path.abspath(os.path.join(options.page_dir, "dentaku.html")))
-    page.press("2", "+", "3", "＝")
-    check(page.display() == "5", "dentaku.html from file:// shows %r" % page.display())
+def test_installable(page, options, url):
+    """Chromium only (its DevTools): nothing stands in the way of installing
+    the site, and its manifest has what a home screen needs."""
+    page.open(url + "?install")
+    service_worker_ready(page)
+    errors = page.engine.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(errors == [], "installing is blocked by %r" % errors)
+    manifest = page.engine.cdp("Page.getAppManifest")
+    check(not manifest.get("errors"), "the manifest's errors: %r" % manifest.get("errors"))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--page-dir", required=True)
+    parser.add_argument("--page-dir", required=True, type=pathlib.Path)
     parser.add_argument("--ui", required=True, help="the window description (Unit1.ui)")
     parser.add_argument("--keys", help="the Linux dentaku-keys, to hold the page to")
-    parser.add_argument("--time-limit", type=int, default=300)
+    parser.add_argument("--engines", default=",".join(browser_module.ENGINES))
+    parser.add_argument("--time-limit", type=int, default=900)
     options = parser.parse_args()
 
     controls, order = Description(options.ui)
     failures = 0
     try:
         with browser_module.time_limit(options.time_limit):
-            b = browser_module.Browser(options.page_dir)
-            try:
-                failures = run_all(b, options, controls, order)
-            finally:
-                b.close()  # ends chromedriver and the browser, and the server
+            for engine in options.engines.split(","):
+                print("== %s" % engine, flush=True)
+                started = time.monotonic()
+                failures += run_engine(engine, options, controls, order)
+                print("== %s: %.0f s" % (engine, time.monotonic() - started), flush=True)
     except Exception:
         traceback.print_exc()
         return 2
@@ -438,37 +603,68 @@ def main():
     return 1 if failures else 0
 
 
-def run_all(b, options, controls, order):
-    driver = b.driver
+def run_engine(engine, options, controls, order):
+    # A copy of the site, which the second version's test changes.
+    with tempfile.TemporaryDirectory(prefix="dentaku-site-") as served:
+        served = pathlib.Path(served) / "site"
+        shutil.copytree(options.page_dir / "site", served)
+        b = browser_module.Browser(served, engine)
+        try:
+            return run_all(b, options, controls, order, served)
+        finally:
+            b.close()  # ends the driver, the browser and what they started, and the server
+
+
+def run_all(b, options, controls, order, served):
     url = b.url("index.html")
-    page = Page(driver)
+    file_url = "file://" + os.path.abspath(os.path.join(options.page_dir, "dentaku.html"))
+    page = Page(b)
     page.open(url)
-    failures = 0
-    tests = [
-        ("page start", lambda: test_start(page, options)),
-        ("2 + 3 ＝", lambda: test_add(page, options)),
-        ("the controls' rectangles", lambda: test_rectangles(page, options, controls)),
-        ("6 ÷ 0 ＝ and the ladder", lambda: test_divide_by_zero_ladder(page, options)),
-        ("a typed non-number", lambda: test_typed_non_number(page, options)),
-        ("markup stays text", lambda: test_markup_is_text(page, options)),
-        ("hostile display texts", lambda: test_hostile_texts(page, options)),
-        ("the user's limit", lambda: test_user_limit(page, options)),
-        ("Tab order, Enter and Space", lambda: test_tab_order_and_keys(page, options, order)),
-        ("no other host", lambda: test_no_other_host(page, options)),
-    ]
-    for name, test in tests:
-        failures += run(name, test)
-    page.reset()
-    page.press("1", "2", "3", "4", "5", "+")
-    page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
-    driver.save_screenshot(os.path.join(options.page_dir, "screenshot.png"))
-    failures += run("a phone's screen, by touch", lambda: test_phone(page, options, controls, url))
-    failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
-    failures += run("dentaku.html from file://", lambda: test_file_page(page, options))
-    failures += run("the window drawn before the program starts",
-                    lambda: test_drawn_window(page, options, url))
-    errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
-    failures += run("no error on the console", lambda: check(not errors, "the console: %r" % errors))
+    failures = run("the WebAssembly fetched once", lambda: test_wasm_fetched_once(page, options, b.server))
+    # While the first visit's service worker is still running: WebKitGTK's
+    # automation session cannot start a stopped one again without its server.
+    failures += run("offline once visited", lambda: test_offline(page, options, b.server, url))
+    failures += run("a new version replaces the old",
+                    lambda: test_new_version(page, options, b.server, url, served))
+    # The same checks in every engine, from the server and from file://.
+    for where, address in (("server", url), ("file://", file_url)):
+        page.open(address)
+        tests = [
+            ("page start", lambda: test_start(page, options)),
+            ("2 + 3 ＝", lambda: test_add(page, options)),
+            ("the controls' rectangles", lambda: test_rectangles(page, options, controls)),
+            ("6 ÷ 0 ＝ and the ladder", lambda: test_divide_by_zero_ladder(page, options)),
+            ("a typed non-number", lambda: test_typed_non_number(page, options)),
+            ("markup stays text", lambda: test_markup_is_text(page, options)),
+            ("hostile display texts", lambda: test_hostile_texts(page, options)),
+            ("the user's limit", lambda: test_user_limit(page, options)),
+            ("Tab order, Enter and Space", lambda: test_tab_order_and_keys(page, options, order)),
+            ("no other host", lambda: test_no_other_host(page, options)),
+            ("accessibility (axe-core, WCAG 2.1 A and AA)", lambda: test_audit(page, options)),
+        ]
+        for name, test in tests:
+            # The long runs of texts once, from the server: file:// runs the same code.
+            if where == "file://" and name in ("hostile display texts", "the user's limit"):
+                continue
+            failures += run("%s: %s" % (where, name), test)
+        if where == "server":
+            page.reset()
+            page.press("1", "2", "3", "4", "5", "+")
+            page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
+            b.screenshot(os.path.join(options.page_dir, "screenshot-%s.png" % b.name))
+        failures += run("%s: a phone's screen" % where,
+                        lambda: test_phone_size(page, options, controls, address))
+    if b.name == "chromium":
+        print("   (Chromium only)")
+        failures += run("a phone with a touch screen",
+                        lambda: test_touch_phone(page, options, controls, url))
+        failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
+        failures += run("the window drawn before the program starts",
+                        lambda: test_drawn_window(page, options, url))
+        failures += run("installable", lambda: test_installable(page, options, url))
+    messages = b.console()
+    failures += run("no error or warning on the console",
+                    lambda: check(not messages, "the console: %r" % messages))
     return failures
 
 
@@ -477,12 +673,12 @@ def run(name, test):
     try:
         test()
     except Failed as failure:
-        print("FAIL %s: %s" % (name, failure))
+        print("FAIL %s: %s" % (name, failure), flush=True)
         return 1
     except Exception:
-        print("FAIL %s: %s" % (name, traceback.format_exc()))
+        print("FAIL %s: %s" % (name, traceback.format_exc()), flush=True)
         return 1
-    print("ok   %s (%.2f s)" % (name, time.monotonic() - started))
+    print("ok   %s (%.2f s)" % (name, time.monotonic() - started), flush=True)
     return 0
 
 

@@ -15,7 +15,7 @@
 // The expected sizes are computed here from the description's numbers, not by
 // the backend's own helpers.
 #include "harness/headless_calculator.h"
-#include "platform/ui/win32/wide.h"
+#include "platform/core/win32/wide.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the boxes through the presenter, the guard
 // around dispatched messages, and the title rule on Windows paths.
 #include "harness/headless_calculator.h"
-#include "platform/ui/win32/wide.h"
+#include "platform/core/win32/wide.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +190,31 @@ TEST_F(Win32Window, BoxesGoThroughThePresenter) {
     EXPECT_EQ(shown.box.text.toUtf8(), "'abc' は浮動小数点数ではありません.");
   }
   EXPECT_EQ(calculator.Display(), AnsiString("6"));
+}
+
+// The edit box holds UTF-16, so it can hold what no UTF-8 typing can: a lone
+// surrogate. Read through the core's converter, it is one character code page
+// 932 cannot hold, as a whole pair is: one "?" each, as on every backend
+// (tests/app/texts_test.cpp).
+TEST_F(Win32Window, DisplayReadsEverySurrogateAsTheCoreDoes) {
+  const struct {
+    const wchar_t* typed;
+    const char* display;
+  } rows[] = {
+      // (a digit after a surrogate is written \x0038, "8")
+      {L"7\xD83D\xDE00", "7?"},      // a pair
+      {L"7\xD83D", "7?"},            // a high surrogate at the end
+      {L"\xD83D\x0038", "?8"},       // a high surrogate before a character
+      {L"7\xDE00\x0038", "7?8"},     // a low surrogate alone
+      {L"\xDE00\xD83D", "??"},       // a pair the wrong way round
+      {L"\xD83D\xD83D\xDE00", "??"}, // a high surrogate, then a pair
+  };
+  HWND edit = Control("Edit1");
+  for (const auto& row : rows) {
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(row.typed));
+    EXPECT_EQ(calculator.Display(), AnsiString(row.display)) << row.display;
+  }
 }
 
 TEST(Win32Title, TitleRuleOnWindowsPaths) {

@@ -4,7 +4,7 @@
 // and no display at all), and typing as the EDIT control takes a paste.
 #include "harness/headless_calculator.h"
 
-#include "platform/ui/win32/wide.h"
+#include "platform/core/win32/wide.h"
 
 struct HeadlessToolkit::Running {};
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What is the same on every system; the conversions are each system's
-// (posix/ansistring.cpp on Linux, win32/ansistring.cpp on Windows).
+// (posix/ansistring.cpp on Linux, win32/ansistring.cpp on Windows,
+// web/ansistring.cpp in WebAssembly).
 #include "platform/core/ansistring.h"
 
 bool AnsiString::LastCharIsDoubleByte() const {

@@ -32,8 +32,8 @@ public:
   bool IsEmpty() const { return bytes_.empty(); }
 
   // Whether the last character is a double-byte one (a lead byte 81-9F or E0-FC
-  // followed by its trail byte). Found by walking from the start, since a trail
-  // byte can look like a lead byte.
+  // followed by its trail byte). A trail byte can look like a lead byte, so it
+  // is found from the run of lead bytes before the last byte, read from the end.
   bool LastCharIsDoubleByte() const;
 
   friend bool operator==(const AnsiString&, const AnsiString&) = default;

@@ -52,20 +52,6 @@ Scalar ReadUtf8(const unsigned char* at, std::size_t left) {
   return {value, length};
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    // Code page 932 reads as nothing beyond the first plane.
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // The code of each character of the first plane, kNotHeld where there is
 // none: made from the tables on first use (far smaller to carry than to make).
 const std::uint16_t* CodeOfCharacter() {

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/soft_extended.h"
 
-#include <cstring>
+#include <bit>
+
+using namespace x87;
 
 namespace {
-
-using Wide = unsigned __int128;
-
-constexpr int kBias = 16383;
-constexpr int kMinExponent = -16382; // of the smallest normal value, 2^-16382
-constexpr int kMaxExponent = 16383;  // of the largest finite values
-constexpr std::uint16_t kSign = 0x8000;
-constexpr std::uint16_t kExponentMask = 0x7FFF;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
 // The x87 unit's default NaN ("real indefinite").
 constexpr ExtendedBits kIndefinite{0xC000000000000000u, 0xFFFF};
@@ -24,15 +16,6 @@ constexpr ExtendedBits Infinity(bool negative) {
 
 constexpr ExtendedBits Zero(bool negative) {
   return {0, static_cast<std::uint16_t>(negative ? kSign : 0)};
-}
-
-int LeadingZeros(std::uint64_t x) {
-  return __builtin_clzll(x); // x is never 0 here
-}
-
-int LeadingZeros(Wide x) {
-  const auto high = static_cast<std::uint64_t>(x >> 64);
-  return high != 0 ? LeadingZeros(high) : 64 + LeadingZeros(static_cast<std::uint64_t>(x));
 }
 
 enum class Kind { Zero, Finite, Infinity, NaN, Unsupported };
@@ -59,43 +42,12 @@ Parts Unpack(ExtendedBits bits) {
     if (significand == 0)
       return {Kind::Zero, negative, 0, 0};
     // A denormal (or a pseudo-denormal, integer bit set): significand × 2^-16445.
-    const int shift = LeadingZeros(significand);
+    const int shift = std::countl_zero(significand);
     return {Kind::Finite, negative, kMinExponent - shift, significand << shift};
   }
   if ((significand & kIntegerBit) == 0)
     return {Kind::Unsupported, negative, 0, significand};
   return {Kind::Finite, negative, biased - kBias, significand};
-}
-
-// Rounds (-1)^negative × significand × 2^(exponent - 127), where significand
-// has its top bit set and sticky says whether nonzero bits lie below it, to the
-// nearest extended value (ties to even): denormalised first below the normal
-// range, an infinity beyond it.
-ExtendedBits Round(bool negative, int exponent, Wide significand, bool sticky) {
-  if (exponent < kMinExponent) {
-    const int shift = kMinExponent - exponent;
-    if (shift >= 128) {
-      sticky = true;
-      significand = 0;
-    } else {
-      sticky = sticky || (significand << (128 - shift)) != 0;
-      significand >>= shift;
-    }
-    exponent = kMinExponent;
-  }
-  auto kept = static_cast<std::uint64_t>(significand >> 64);
-  const auto rest = static_cast<std::uint64_t>(significand);
-  if (rest > kIntegerBit || (rest == kIntegerBit && (sticky || (kept & 1) != 0))) {
-    if (++kept == 0) {
-      kept = kIntegerBit;
-      ++exponent;
-    }
-  }
-  if (exponent > kMaxExponent)
-    return Infinity(negative);
-  // A denormal has no integer bit; one rounded up to 2^-16382 has it and is normal.
-  const int biased = (kept & kIntegerBit) != 0 ? exponent + kBias : 0;
-  return {kept, static_cast<std::uint16_t>((negative ? kSign : 0) | biased)};
 }
 
 ExtendedBits Quiet(ExtendedBits nan) {
@@ -131,8 +83,7 @@ bool IsNaNOrUnsupported(const Parts& p) {
 } // namespace
 
 SoftExtended SoftExtended::FromUnusualDouble(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const std::uint16_t sign = negative ? kSign : 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -148,7 +99,7 @@ SoftExtended SoftExtended::FromUnusualDouble(double value) {
     if (fraction == 0)
       return FromBits(Zero(negative));
     // A subnormal double, fraction × 2^-1074, is a normal extended value.
-    const int shift = LeadingZeros(fraction);
+    const int shift = std::countl_zero(fraction);
     const int exponent = -1074 + 63 - shift;
     return SoftExtended(fraction << shift, static_cast<std::uint16_t>(sign | (exponent + kBias)));
   }
@@ -156,15 +107,16 @@ SoftExtended SoftExtended::FromUnusualDouble(double value) {
                       static_cast<std::uint16_t>(sign | (biased - 1023 + kBias)));
 }
 
-SoftExtended SoftExtended::UnusualRounded(bool negative, int exponent, Wide significand,
-                                          bool sticky) {
-  return FromBits(Round(negative, exponent, significand, sticky));
+SoftExtended SoftExtended::Denormalised(bool negative, int exponent, U128 significand,
+                                        bool sticky) {
+  significand = ShiftedRight(significand, kMinExponent - exponent, sticky);
+  return Rounded(negative, kMinExponent, significand, sticky);
 }
 
 SoftExtended SoftExtended::FromUInt64(std::uint64_t value) {
   if (value == 0)
     return SoftExtended();
-  const int shift = LeadingZeros(value);
+  const int shift = std::countl_zero(value);
   return SoftExtended(value << shift, static_cast<std::uint16_t>(63 - shift + kBias));
 }
 
@@ -209,8 +161,7 @@ double SoftExtended::UnusualToDouble() const {
       exponent = -1022;
     }
     std::uint64_t kept = significand >> 11;
-    const std::uint64_t rest = significand & 0x7FF;
-    if (rest > 0x400 || (rest == 0x400 && (sticky || (kept & 1) != 0))) {
+    if (RoundsUp(kept, significand & 0x7FF, 0x400, sticky)) {
       if (++kept == std::uint64_t{1} << 53) {
         kept >>= 1;
         ++exponent;
@@ -227,9 +178,7 @@ double SoftExtended::UnusualToDouble() const {
     break;
   }
   }
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
+  return BitCast<double>(bits);
 }
 
 SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, bool subtract) {
@@ -250,28 +199,8 @@ SoftExtended SoftExtended::UnusualSum(SoftExtended a, SoftExtended b, bool subtr
   }
   if (pa.kind == Kind::Zero)
     return subtract ? -b : b;
-
-  // The larger magnitude first; its top bit at 126, one bit of room above for a carry.
-  if (pa.exponent < pb.exponent ||
-      (pa.exponent == pb.exponent && pa.significand < pb.significand)) {
-    const Parts t = pa;
-    pa = pb;
-    pb = t;
-  }
-  Wide large = static_cast<Wide>(pa.significand) << 63;
-  Wide small = static_cast<Wide>(pb.significand) << 63;
-  const int distance = pa.exponent - pb.exponent;
-  if (distance >= 127) {
-    small = 1; // far below the rounding point: only that it is there counts
-  } else if (distance > 0) {
-    const bool lost = (small << (128 - distance)) != 0;
-    small = (small >> distance) | (lost ? 1 : 0);
-  }
-  const Wide sum = pa.negative == pb.negative ? large + small : large - small;
-  if (sum == 0)
-    return SoftExtended(); // an exact cancellation is +0 when rounding to nearest
-  const int shift = LeadingZeros(sum);
-  return FromBits(Round(pa.negative, pa.exponent + 1 - shift, sum << shift, false));
+  return ShiftedSum(pa.negative, pa.exponent, pa.significand, pb.negative, pb.exponent,
+                    pb.significand);
 }
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
@@ -288,13 +217,13 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   if (pa.kind == Kind::Zero || pb.kind == Kind::Zero)
     return SoftExtended::FromBits(Zero(negative));
   // In [2^126, 2^128): the top bit at 126 or 127.
-  Wide product = static_cast<Wide>(pa.significand) * pb.significand;
+  U128 product = U128::Product(pa.significand, pb.significand);
   int exponent = pa.exponent + pb.exponent;
-  if ((product >> 127) != 0)
+  if ((product.High() & kIntegerBit) != 0)
     ++exponent;
   else
-    product <<= 1;
-  return SoftExtended::FromBits(Round(negative, exponent, product, false));
+    product = product << 1;
+  return SoftExtended::Rounded(negative, exponent, product, false);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -317,22 +246,30 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   }
   if (pa.kind == Kind::Zero)
     return SoftExtended::FromBits(Zero(negative));
-  // The quotient to 65 bits, its top bit at 64, and whether a remainder is left.
-  const Wide dividend = static_cast<Wide>(pa.significand) << 64;
-  Wide quotient = dividend / pb.significand;
-  Wide remainder = dividend % pb.significand;
+  // The quotient to 65 bits, its top bit at 64, and whether a remainder is
+  // left. Both significands have their top bit set, so the quotient of the
+  // two is in (1/2, 2).
+  const std::uint64_t divisor = pb.significand;
+  std::uint64_t remainder = 0;
+  U128 quotient;
   int exponent = pa.exponent - pb.exponent;
-  if (pa.significand < pb.significand) {
-    // Below 2^64: one more bit of the quotient.
+  if (pa.significand >= divisor) {
+    // 1 and 64 bits below the point.
+    quotient = U128(1, U128::Divide(pa.significand - divisor, 0, divisor, remainder));
+  } else {
+    // 64 bits below the point, and one more.
+    const std::uint64_t q = U128::Divide(pa.significand, 0, divisor, remainder);
+    const bool carry = (remainder & kIntegerBit) != 0;
     remainder <<= 1;
-    quotient <<= 1;
-    if (remainder >= pb.significand) {
-      remainder -= pb.significand;
-      quotient |= 1;
+    std::uint64_t bit = 0;
+    if (carry || remainder >= divisor) {
+      remainder -= divisor;
+      bit = 1;
     }
+    quotient = U128(q >> 63, q << 1 | bit);
     --exponent;
   }
-  return SoftExtended::FromBits(Round(negative, exponent, quotient << 63, remainder != 0));
+  return SoftExtended::Rounded(negative, exponent, quotient << 63, remainder != 0);
 }
 
 bool operator==(SoftExtended a, SoftExtended b) {
@@ -353,8 +290,8 @@ bool operator<(SoftExtended a, SoftExtended b) {
   const bool xNegative = (x.signExponent & kSign) != 0;
   const bool yNegative = (y.signExponent & kSign) != 0;
   // The magnitude orders as the exponent field, then the significand.
-  const Wide xMagnitude = static_cast<Wide>(x.signExponent & kExponentMask) << 64 | x.significand;
-  const Wide yMagnitude = static_cast<Wide>(y.signExponent & kExponentMask) << 64 | y.significand;
+  const U128 xMagnitude(x.signExponent & kExponentMask, x.significand);
+  const U128 yMagnitude(y.signExponent & kExponentMask, y.significand);
   if (xNegative != yNegative)
     return xNegative;
   return xNegative ? yMagnitude < xMagnitude : xMagnitude < yMagnitude;

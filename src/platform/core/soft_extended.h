@@ -22,14 +22,17 @@
 // The calculator's common case, normal values well inside the range, is
 // computed here in the header so that a whole step (two doubles widened, an
 // operation, the result narrowed) inlines into its caller; zeros, infinities,
-// NaNs, denormals and results at the range's edges go to soft_extended.cpp.
+// NaNs, denormals and results below the range go to soft_extended.cpp. The
+// wide integers are U128 (wide_uint.h): the same numbers with or without the
+// compiler's 128-bit integer.
 #pragma once
 
 #include "platform/core/bit_cast.h"
 #include "platform/core/extended_bits.h"
+#include "platform/core/wide_uint.h"
 
-#include <bit>
 #include <cstdint>
+#include <utility>
 
 class SoftExtended {
 public:
@@ -41,9 +44,9 @@ public:
     if (biased == 0 || biased == 0x7FF)
       return FromUnusualDouble(value);
     // A normal double: the same value with the integer bit made explicit.
-    const auto sign = static_cast<std::uint16_t>((bits >> 48) & kSign);
-    return SoftExtended(kIntegerBit | (bits << 11),
-                        static_cast<std::uint16_t>(sign | (biased - 1023 + kBias)));
+    const auto sign = static_cast<std::uint16_t>((bits >> 48) & x87::kSign);
+    return SoftExtended(x87::kIntegerBit | (bits << 11),
+                        static_cast<std::uint16_t>(sign | (biased - 1023 + x87::kBias)));
   }
   static SoftExtended FromUInt64(std::uint64_t value);
   static constexpr SoftExtended FromBits(ExtendedBits bits) {
@@ -54,32 +57,34 @@ public:
 
   constexpr ExtendedBits Bits() const { return {significand_, signExponent_}; }
   double ToDouble() const {
-    const int biased = signExponent_ & kExponentMask;
+    const int biased = signExponent_ & x87::kExponentMask;
     // A normal value in the double's normal range rounds to nearest (ties to
     // even) at 53 bits. The significand kept, integer bit included, is added
     // to the exponent field one below: a rounding carry to 2^53 moves it on
     // by one, to the infinity's field at the top of the range.
-    if (biased < kBias - 1022 || biased > kBias + 1023 || (significand_ & kIntegerBit) == 0)
+    if (biased < x87::kBias - 1022 || biased > x87::kBias + 1023 ||
+        (significand_ & x87::kIntegerBit) == 0)
       return UnusualToDouble();
     std::uint64_t kept = significand_ >> 11;
-    const std::uint64_t rest = significand_ & 0x7FF;
-    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
+    if (RoundsUp(kept, significand_ & 0x7FF, 0x400, false))
       ++kept;
-    const std::uint64_t sign = static_cast<std::uint64_t>(signExponent_ & kSign) << 48;
+    const std::uint64_t sign = static_cast<std::uint64_t>(signExponent_ & x87::kSign) << 48;
     return BitCast<double>(sign |
-                           ((static_cast<std::uint64_t>(biased - kBias + 1022) << 52) + kept));
+                           ((static_cast<std::uint64_t>(biased - x87::kBias + 1022) << 52) + kept));
   }
 
   constexpr bool IsNaN() const {
-    return (signExponent_ & 0x7FFF) == 0x7FFF && (significand_ << 1) != 0;
+    return (signExponent_ & x87::kExponentMask) == x87::kExponentMask && (significand_ << 1) != 0;
   }
   constexpr bool IsInf() const {
-    return (signExponent_ & 0x7FFF) == 0x7FFF && (significand_ << 1) == 0;
+    return (signExponent_ & x87::kExponentMask) == x87::kExponentMask && (significand_ << 1) == 0;
   }
-  constexpr bool IsZero() const { return (signExponent_ & 0x7FFF) == 0 && significand_ == 0; }
+  constexpr bool IsZero() const {
+    return (signExponent_ & x87::kExponentMask) == 0 && significand_ == 0;
+  }
 
   constexpr SoftExtended operator-() const {
-    return SoftExtended(significand_, static_cast<std::uint16_t>(signExponent_ ^ 0x8000));
+    return SoftExtended(significand_, static_cast<std::uint16_t>(signExponent_ ^ x87::kSign));
   }
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, false); }
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, true); }
@@ -96,82 +101,97 @@ public:
   friend bool operator>=(SoftExtended a, SoftExtended b) { return b < a || a == b; }
 
 private:
-  using Wide = unsigned __int128;
-  static constexpr int kBias = 16383;
-  static constexpr std::uint16_t kSign = 0x8000;
-  static constexpr std::uint16_t kExponentMask = 0x7FFF;
-  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-
   constexpr SoftExtended(std::uint64_t significand, std::uint16_t signExponent)
       : significand_(significand), signExponent_(signExponent) {}
 
   // Finite, nonzero and not denormal, with the integer bit set.
   constexpr bool IsNormal() const {
-    const int biased = signExponent_ & kExponentMask;
-    return biased != 0 && biased != kExponentMask && (significand_ & kIntegerBit) != 0;
+    const int biased = signExponent_ & x87::kExponentMask;
+    return biased != 0 && biased != x87::kExponentMask && (significand_ & x87::kIntegerBit) != 0;
   }
+  constexpr bool IsNegative() const { return (signExponent_ & x87::kSign) != 0; }
+  // Of a normal value: the value is significand × 2^(Exponent() - 63).
+  constexpr int Exponent() const { return (signExponent_ & x87::kExponentMask) - x87::kBias; }
 
   static SoftExtended FromUnusualDouble(double value);
   double UnusualToDouble() const;
 
+  // Whether a value cut to kept rounds up to nearest, ties to even: rest is
+  // the part cut off (half the weight of kept's last bit), and sticky tells
+  // whether nonzero bits lie below rest.
+  static constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest, std::uint64_t half,
+                                 bool sticky) {
+    return rest > half || (rest == half && (sticky || (kept & 1) != 0));
+  }
+
+  // x shifted right by n bits (n >= 0), sticky set when a nonzero bit is
+  // shifted out.
+  static constexpr U128 ShiftedRight(U128 x, int n, bool& sticky) {
+    if (n >= 128) {
+      sticky = sticky || !x.IsZero();
+      return U128();
+    }
+    if (n > 0) {
+      sticky = sticky || !(x << (128 - n)).IsZero();
+      x = x >> n;
+    }
+    return x;
+  }
+
   static SoftExtended Sum(SoftExtended a, SoftExtended b, bool subtract) {
     if (a.IsNormal() && b.IsNormal())
-      return NormalSum(a, b, subtract);
+      return ShiftedSum(a.IsNegative(), a.Exponent(), a.significand_, b.IsNegative() != subtract,
+                        b.Exponent(), b.significand_);
     return UnusualSum(a, b, subtract);
   }
   static SoftExtended UnusualSum(SoftExtended a, SoftExtended b, bool subtract);
 
-  // The sum of two normal values: the larger magnitude's top bit at 126, one
-  // bit of room above it for a carry, the smaller shifted to its exponent with
-  // the bits shifted out kept as one sticky bit.
-  static SoftExtended NormalSum(SoftExtended a, SoftExtended b, bool subtract) {
-    if ((a.signExponent_ & kExponentMask) < (b.signExponent_ & kExponentMask) ||
-        ((a.signExponent_ & kExponentMask) == (b.signExponent_ & kExponentMask) &&
-         a.significand_ < b.significand_)) {
-      // a ± b as (±b) + a: the larger first.
-      const SoftExtended t = a;
-      a = subtract ? -b : b;
-      b = t;
-      subtract = false;
+  // The sum of two finite nonzero values, each (-1)^negative × significand ×
+  // 2^(exponent - 63) with the significand's top bit set: the larger
+  // magnitude's top bit at 126, one bit of room above it for a carry, the
+  // smaller shifted to its exponent with the bits shifted out kept as one
+  // sticky bit.
+  static SoftExtended ShiftedSum(bool negativeA, int exponentA, std::uint64_t a, bool negativeB,
+                                 int exponentB, std::uint64_t b) {
+    if (exponentA < exponentB || (exponentA == exponentB && a < b)) {
+      std::swap(negativeA, negativeB);
+      std::swap(exponentA, exponentB);
+      std::swap(a, b);
     }
-    const bool negative = (a.signExponent_ & kSign) != 0;
-    const bool same = negative == (((b.signExponent_ & kSign) != 0) != subtract);
-    const int exponent = (a.signExponent_ & kExponentMask) - kBias;
-    const int distance = (a.signExponent_ & kExponentMask) - (b.signExponent_ & kExponentMask);
-    const Wide large = static_cast<Wide>(a.significand_) << 63;
-    Wide small = static_cast<Wide>(b.significand_) << 63;
-    if (distance >= 127) {
-      small = 1; // far below the rounding point: only that it is there counts
-    } else if (distance > 0) {
-      const bool lost = (small << (128 - distance)) != 0;
-      small = (small >> distance) | (lost ? 1 : 0);
-    }
-    const Wide sum = same ? large + small : large - small;
-    if (sum == 0)
+    const U128 large = U128(a) << 63;
+    bool lost = false;
+    U128 small = ShiftedRight(U128(b) << 63, exponentA - exponentB, lost);
+    if (lost)
+      small = small | U128(1); // only that it is there counts
+    const U128 sum = negativeA == negativeB ? large + small : large - small;
+    if (sum.IsZero())
       return SoftExtended(); // an exact cancellation is +0 when rounding to nearest
-    const auto high = static_cast<std::uint64_t>(sum >> 64);
-    const int shift =
-        high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(sum));
-    return Rounded(negative, exponent + 1 - shift, sum << shift, false);
+    const int shift = sum.LeadingZeros();
+    return Rounded(negativeA, exponentA + 1 - shift, sum << shift, false);
   }
 
   // (-1)^negative × significand × 2^(exponent - 127), the significand's top
   // bit set and sticky telling whether nonzero bits lie below it, rounded to
-  // the nearest extended value (ties to even). Below the normal range and
-  // beyond it the out-of-line rounding denormalises or gives an infinity.
-  static SoftExtended Rounded(bool negative, int exponent, Wide significand, bool sticky) {
-    if (exponent < 1 - kBias || exponent > kBias)
-      return UnusualRounded(negative, exponent, significand, sticky);
-    auto kept = static_cast<std::uint64_t>(significand >> 64);
-    const auto rest = static_cast<std::uint64_t>(significand);
-    if (rest > kIntegerBit || (rest == kIntegerBit && (sticky || (kept & 1) != 0))) {
-      if (++kept == 0)
-        return UnusualRounded(negative, exponent, significand, sticky);
+  // the nearest extended value (ties to even): below the normal range
+  // denormalised first (out of line), beyond it an infinity.
+  static SoftExtended Rounded(bool negative, int exponent, U128 significand, bool sticky) {
+    if (exponent < x87::kMinExponent)
+      return Denormalised(negative, exponent, significand, sticky);
+    auto kept = significand.High();
+    if (RoundsUp(kept, significand.Low(), x87::kIntegerBit, sticky) && ++kept == 0) {
+      kept = x87::kIntegerBit;
+      ++exponent;
     }
-    return SoftExtended(kept,
-                        static_cast<std::uint16_t>((negative ? kSign : 0) | (exponent + kBias)));
+    const std::uint16_t sign = negative ? x87::kSign : 0;
+    if (exponent > x87::kMaxExponent)
+      return SoftExtended(x87::kIntegerBit, // an infinity
+                          static_cast<std::uint16_t>(sign | x87::kExponentMask));
+    // A denormal has no integer bit; one rounded up to 2^-16382 has it and is normal.
+    const int biased = (kept & x87::kIntegerBit) != 0 ? exponent + x87::kBias : 0;
+    return SoftExtended(kept, static_cast<std::uint16_t>(sign | biased));
   }
-  static SoftExtended UnusualRounded(bool negative, int exponent, Wide significand, bool sticky);
+  // Rounded below the normal range: shifted to 2^-16382's exponent, then rounded.
+  static SoftExtended Denormalised(bool negative, int exponent, U128 significand, bool sticky);
 
   std::uint64_t significand_ = 0;
   std::uint16_t signExponent_ = 0;

@@ -52,8 +52,8 @@ private:
 // lives.
 BoxPresenter& CurrentBoxPresenter();
 // The presenter of the backend's real boxes (each backend defines it): the
-// modal Qt boxes, the system's message box on Windows, standard error on the
-// backend with no toolkit.
+// modal Qt boxes, the system's message box on Windows, the page's own modal
+// box in the browser, standard error on the backend with no toolkit.
 BoxPresenter& ToolkitBoxPresenter();
 
 // The modal message box: the text unchanged, no icon, one OK.

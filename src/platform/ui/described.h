@@ -1,38 +1,25 @@
 // SPDX-License-Identifier: MIT
-// What the backends that build their window from a generated description
-// (description.h) share: the toolkit-free object base (TObject, TComponent),
-// the binding of the description's handlers by name, and the form's part that
-// draws nothing (DescribedForm). Each such backend's tform.h includes this
-// first and then declares its own TControl, and its TForm on DescribedForm.
+// The skeleton of the backends that build their window from a generated
+// description (description.h): headless, web and Win32. A backend writes its
+// TControl on DescribedControl and its TForm on DescribedForm, and adds only
+// what draws: the form's ApplyDescription (the window made from the
+// description), PlaceControl (a control put on it, the one hook CreateControl
+// calls) and Show. What the description asks of a window, the controls in tab
+// order, the handlers bound by name and run inside the guard, the clicks and
+// the form's end told to the application are written here once.
 #pragma once
 
 #include "platform/ui/description.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/tapplication.h"
 
-#include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
-class TForm;
-
-class TObject {
-public:
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
-
-  // The name the description gives the object ("Button1", "TForm1").
-  const std::string& Name() const { return name_; }
-
-protected:
-  std::string name_;
-};
-
-class TComponent : public TObject {};
-
-#include "platform/ui/handlers.h"
+template <class Form, class Control>
+class DescribedForm;
 
 // The handlers a described form has bound: its creation handler and one click
 // handler per control, in tab order (null where the description names none).
@@ -65,30 +52,86 @@ private:
   std::vector<const EventHandler*> clicks_;
 };
 
+// What every control of a described form knows, whatever draws it: its form
+// (Owner is the backend's TForm), its description, and its place in the tab
+// order, which is all a click needs. DescribedForm::CreateControl sets them.
+template <class Owner>
+class DescribedControl : public TComponent {
+public:
+  const ControlDescription& Description() const { return *description_; }
+  // The control's place in its form's tab order, from 0.
+  std::size_t Index() const { return index_; }
+
+protected:
+  Owner& Form() const { return *form_; }
+
+private:
+  template <class, class>
+  friend class DescribedForm;
+  void Attach(Owner& form, const ControlDescription& d, std::size_t index) {
+    form_ = &form;
+    description_ = &d;
+    index_ = index;
+    name_ = d.name;
+  }
+
+  Owner* form_ = nullptr;
+  const ControlDescription* description_ = nullptr;
+  std::size_t index_ = 0;
+};
+
 // What every described form keeps, whatever draws it: its description, its
 // controls in tab order (Control is the backend's TControl) and the handlers
-// bound to them; and what it does with them alone: the creation handler and a
-// control's click, each inside the guard. The backend's TForm derives from it
-// and builds the window itself.
-template <class Control>
+// bound to them; and what it does with them alone: the creation handler, a
+// control's click, each inside the guard, and telling the application of its
+// end. Form is the backend's form class, which derives from this and hands
+// itself to the constructor.
+template <class Form, class Control>
 class DescribedForm : public TComponent {
 public:
+  explicit DescribedForm(Form& self) : self_(self) {}
+  ~DescribedForm() override {
+    if (Application)
+      Application->FormDestroyed(&self_);
+  }
+
+  using DescribedControls = std::vector<std::unique_ptr<Control>>;
+
   const FormDescription& Description() const { return *description_; }
-  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  const DescribedControls& Controls() const { return controls_; }
+
+  // Creates a control of class T as described, the next in tab order, and has
+  // the backend put it on the window (Form::PlaceControl). A control before
+  // the form's own description is a fault of the description.
+  template <class T>
+  T* CreateControl(const ControlDescription& d) {
+    static_assert(std::derived_from<T, Control>, "a control of another backend");
+    static_assert(
+        requires(Form & form, T & control) { form.PlaceControl(control); },
+        "the backend's form has no PlaceControl for this control");
+    if (!description_)
+      DescriptionFault(d.name, "a control before its form");
+    auto control = std::make_unique<T>();
+    T* created = control.get();
+    created->Attach(self_, d, controls_.size());
+    self_.PlaceControl(*created);
+    controls_.push_back(std::move(control));
+    return created;
+  }
 
   // Runs the creation handler named by the description, inside the guard.
-  void DoCreate() { handlers_.Create(AsForm(), this); }
+  void DoCreate() { handlers_.Create(self_, &self_); }
   // Carries out a click of control: its click handler, inside the guard;
   // nothing for a control that is not this form's.
   void Clicked(Control& control) {
-    const auto at = std::find_if(controls_.begin(), controls_.end(),
-                                 [&](const auto& c) { return c.get() == &control; });
-    ClickedAt(static_cast<std::size_t>(at - controls_.begin()));
+    const std::size_t index = control.Index();
+    if (index < controls_.size() && controls_[index].get() == &control)
+      ClickedAt(index);
   }
   // The same for the control at index in tab order; nothing out of range.
   void ClickedAt(std::size_t index) {
     if (index < controls_.size())
-      handlers_.Click(index, AsForm(), controls_[index].get());
+      handlers_.Click(index, self_, controls_[index].get());
   }
 
 protected:
@@ -97,30 +140,29 @@ protected:
     description_ = &d;
     name_ = d.name;
   }
-  bool Described() const { return description_ != nullptr; }
-  // Keeps control, the next in tab order. A control before the form's own
-  // description is a fault of the description.
-  void KeepControl(std::unique_ptr<Control> control, const ControlDescription& d) {
-    if (!description_)
-      DescriptionFault(d.name, "a control before its form");
-    controls_.push_back(std::move(control));
-  }
-  // Ends the controls before the rest of the form (a backend whose controls
-  // must let go of the window first).
-  void EndControls() { controls_.clear(); }
   // Binds every handler name of the description to the handler of that name
   // in handlers. Throws std::logic_error for a name it does not have.
-  void ApplyDescription(HandlerTable handlers) {
+  void BindHandlers(HandlerTable handlers) {
     if (!description_)
       DescriptionFault(name_, "no description applied");
     handlers_.Bind(handlers, *description_, controls_);
   }
+  // Ends the controls before the rest of the form (a backend whose controls
+  // must let go of the window first).
+  void EndControls() { controls_.clear(); }
 
 private:
-  // The backend's TForm, which derives from this.
-  TForm& AsForm() { return static_cast<TForm&>(*this); }
-
+  Form& self_;
   const FormDescription* description_ = nullptr;
-  std::vector<std::unique_ptr<Control>> controls_;
+  DescribedControls controls_;
   DescribedHandlers handlers_;
+};
+
+// TButton of a backend that draws no key of its own (headless, the page):
+// Click() presses it through the same path as a click on the others (its
+// form's Clicked, the handler table, the guard).
+template <class Control>
+class DescribedButton : public Control {
+public:
+  void Click() { this->Form().Clicked(*this); }
 };

@@ -32,7 +32,6 @@ struct ControlDescription {
   const char* name;
   const char* caption;
   int left, top, width, height;
-  int tabOrder;        // the controls come in this order, from 0
   const char* onClick; // the click handler's name, or nullptr
   const char* accessibleName;
   const char* accessibleDescription;
@@ -50,7 +49,6 @@ struct FormDescription {
   Charset fontCharset;
   SystemColor fontColor;
   int pixelsPerInch;
-  int textHeight; // height of "0" in the font at pixelsPerInch
   const char* onCreate;
   std::span<const ControlDescription> controls; // in tab order
 };

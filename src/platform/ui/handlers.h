@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The handler table of a form class and what every backend does with it: find
 // a handler by the name a description gives, and run it inside the guard.
-// Each backend's tform.h includes this once it has declared TObject and TForm.
 #pragma once
+
+#include "platform/ui/objects.h"
 
 #include <span>
 #include <string>
 #include <string_view>
+
+class TForm;
 
 // One handler a description may name: its name, and a call of the member of
 // that name on a form of the class the table belongs to.

@@ -23,7 +23,7 @@
 class TForm;
 
 // One size of an icon: size x size pixels, row by row, as 0xAARRGGBB words with
-// premultiplied alpha (QImage::Format_ARGB32_Premultiplied).
+// premultiplied alpha.
 struct IconImage {
   int size;
   const std::uint32_t* pixels;
@@ -31,8 +31,8 @@ struct IconImage {
 
 class TApplication {
 public:
-  // The title comes from the executable's full path (see TitleFromExecutablePath).
-  // With Qt running, it also puts in the font substitutes (qt/fonts.h).
+  // The title comes from the executable's full path (see TitleFromExecutablePath);
+  // the backend does here what its toolkit needs before the first form.
   explicit TApplication(std::string_view executablePath);
   // Destroys the forms it created that still exist.
   ~TApplication();
@@ -88,13 +88,14 @@ public:
   // The first form created, null again once it is destroyed.
   TForm* MainForm() const { return mainForm_; }
 
-  // Told as a form is destroyed, whoever destroys it: by Qt's destroyed signal,
-  // or by the form's destructor on the other backends.
+  // Told as a form is destroyed, whoever destroys it (WatchForm says how the
+  // backend hears of it).
   void FormDestroyed(TForm* form) noexcept;
 
 private:
   void AdoptForm(TForm* form);
-  // The backend's part of adopting a form: how it will hear of the form's end.
+  // The backend's part of adopting a form: how it will hear of the form's end
+  // (the described forms tell it from their base's destructor, described.h).
   void WatchForm(TForm* form);
 
   AnsiString title_;
@@ -105,8 +106,8 @@ private:
 // The application object of the process; set while a TApplication exists.
 extern TApplication* Application;
 
-// The full path of the running executable, in UTF-8. With Qt, it needs the
-// running GuardedApplication.
+// The full path of the running executable, in UTF-8; the backend may need its
+// running GuardedApplication for it.
 std::string ExecutablePath();
 
 // The title rule: the file name after the last "/" or "\", cut at its first ".",

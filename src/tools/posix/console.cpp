@@ -7,4 +7,4 @@ std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
   return std::vector<std::string>(argv, argv + argc);
 }
 
-void WriteStdoutAsBytes() {}
+void UseStdioAsBytes() {}

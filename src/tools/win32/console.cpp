@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The console on Windows: the arguments from the wide command line, converted
-// to UTF-8; standard output in binary mode.
+// to UTF-8; standard output, and standard input, in binary mode.
 #include "tools/console.h"
+
+#include "platform/core/win32/wide.h"
 
 #include <windows.h>
 // After windows.h, which it needs:
@@ -12,20 +14,6 @@
 
 #include <cstdio>
 
-namespace {
-
-std::string ToUtf8(const wchar_t* wide) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1)
-    return {};
-  std::string out(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, out.data(), n, nullptr, nullptr);
-  out.pop_back(); // the terminating null
-  return out;
-}
-
-} // namespace
-
 std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -34,12 +22,15 @@ std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
   std::vector<std::string> arguments;
   arguments.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    arguments.push_back(ToUtf8(wide[i]));
+    arguments.push_back(Utf8FromWide(wide[i]));
   LocalFree(wide);
   return arguments;
 }
 
-void WriteStdoutAsBytes() {
+void UseStdioAsBytes() {
   std::fflush(stdout);
   _setmode(_fileno(stdout), _O_BINARY);
+  // A batch on standard input is read as bytes too, as on every other system:
+  // in text mode a Ctrl-Z (byte 1A) would end it there.
+  _setmode(_fileno(stdin), _O_BINARY);
 }

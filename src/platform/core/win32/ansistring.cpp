@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // AnsiString's conversions through Windows' own tables: MultiByteToWideChar
 // and WideCharToMultiByte with code page 932 named explicitly (never CP_ACP,
-// which is 1252 on a Western system), strict, with no best-fit guesses.
+// which is 1252 on a Western system), strict, with no best-fit guesses; and
+// the UTF-16 edge the windows and the tools share (wide.h).
+#include "platform/core/win32/wide.h"
+
 #include "platform/core/ansistring.h"
 #include "platform/core/utf8.h"
 
@@ -54,7 +57,7 @@ std::size_t Cp932Character(const char* at, std::size_t left) {
   return IsLeadByte(static_cast<unsigned char>(*at)) && left > 1 ? 2 : 1;
 }
 
-std::string FromWide(UINT codePage, DWORD flags, const std::wstring& in, const char* defaultChar) {
+std::string FromWide(UINT codePage, DWORD flags, std::wstring_view in, const char* defaultChar) {
   if (in.empty())
     return {};
   const int size = static_cast<int>(in.size());
@@ -67,10 +70,20 @@ std::string FromWide(UINT codePage, DWORD flags, const std::wstring& in, const c
   return out;
 }
 
-} // namespace
+// The system's own conversion to UTF-16, whatever it makes of what it refuses.
+std::wstring ToWideAsTheSystemDoes(UINT codePage, std::string_view in) {
+  if (in.empty())
+    return {};
+  const int size = static_cast<int>(in.size());
+  const int n = MultiByteToWideChar(codePage, 0, in.data(), size, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+  if (n > 0)
+    MultiByteToWideChar(codePage, 0, in.data(), size, out.data(), n);
+  return out;
+}
 
-AnsiString AnsiString::fromUtf8(std::string_view utf8) {
-  std::wstring wide = ToWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceLength);
+// AnsiFromWide on a text of its own to rewrite.
+AnsiString AnsiFromOwnWide(std::wstring wide) {
   // Code page 932 holds nothing beyond the first plane: a surrogate pair (or a
   // lone surrogate) is one character it cannot hold, one "?".
   std::size_t kept = 0;
@@ -86,6 +99,30 @@ AnsiString AnsiString::fromUtf8(std::string_view utf8) {
   }
   wide.resize(kept);
   return AnsiString(FromWide(kCp932, WC_NO_BEST_FIT_CHARS, wide, "?"));
+}
+
+} // namespace
+
+std::wstring WideFromUtf8(std::string_view utf8) {
+  return ToWideAsTheSystemDoes(CP_UTF8, utf8);
+}
+
+std::string Utf8FromWide(std::wstring_view text) {
+  if (text.empty())
+    return {};
+  return FromWide(CP_UTF8, 0, text, nullptr);
+}
+
+std::wstring WideFromAnsi(const AnsiString& text) {
+  return ToWideAsTheSystemDoes(kCp932, text.bytes());
+}
+
+AnsiString AnsiFromWide(std::wstring_view text) {
+  return AnsiFromOwnWide(std::wstring(text));
+}
+
+AnsiString AnsiString::fromUtf8(std::string_view utf8) {
+  return AnsiFromOwnWide(ToWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceLength));
 }
 
 std::string AnsiString::toUtf8() const {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/headless/tedit.h"
 
-#include "platform/ui/headless/utf16.h"
+#include "platform/core/utf8.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TForm with no toolkit at all: the window is the description the build
-// generated from the .ui file (cmake/formgen.py writes the ui_*.h whose
-// setupUi() calls ApplyDescription() and then CreateControl() for each control,
-// in tab order), held in memory and never drawn. ApplyDescription(handlers)
-// binds each control's click handler and the form's creation handler by name
-// through the form class's handler table, as on the other backends.
+// generated from the .ui file (described.h), held in memory and never drawn.
 //
 // It has the state the calculator uses and nothing more: each edit box's text,
 // limit and selection (tedit.h), and which control has the focus. Show() gives
@@ -14,41 +10,22 @@
 
 #include "platform/ui/described.h"
 
-#include <memory>
-#include <string>
-#include <vector>
+class TForm;
 
 // A control on a form, as its description gives it.
-class TControl : public TComponent {
-public:
-  const ControlDescription& Description() const { return *description_; }
-
+class TControl : public DescribedControl<TForm> {
 protected:
   friend class TForm;
-  TForm& Form() const { return *form_; }
   // The keyboard brought the focus here (Tab, the window's first activation).
   virtual void FocusedByKeyboard() {}
-
-private:
-  TForm* form_ = nullptr;
-  const ControlDescription* description_ = nullptr;
 };
 
-class TForm : public DescribedForm<TControl> {
+class TForm : public DescribedForm<TForm, TControl> {
 public:
   explicit TForm(TComponent* owner = nullptr);
-  ~TForm() override;
 
   // Takes the description's window values; the form keeps referring to d.
   void ApplyDescription(const FormDescription& d) { TakeDescription(d); }
-  // Creates a control as described, the next in tab order.
-  template <class T>
-  T* CreateControl(const ControlDescription& description) {
-    auto control = std::make_unique<T>();
-    T* created = control.get();
-    AddControl(std::move(control), description);
-    return created;
-  }
 
   // Shows the window: the first control in tab order takes the focus.
   void Show();
@@ -56,12 +33,13 @@ public:
   // The control with the focus, or null.
   TControl* Focused() const { return focused_; }
 
-protected:
-  using DescribedForm::ApplyDescription;
-
 private:
-  void AddControl(std::unique_ptr<TControl> control, const ControlDescription& description);
+  friend class DescribedForm<TForm, TControl>;
+  // Nothing to draw: the control is its description.
+  void PlaceControl(TControl&) {}
 
   TControl* focused_ = nullptr;
   bool visible_ = false;
 };
+
+using TButton = DescribedButton<TControl>;

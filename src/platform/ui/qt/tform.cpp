@@ -65,9 +65,9 @@ QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
   throw std::logic_error("unknown system colour " + name.toStdString());
 }
 
-void TForm::ApplyDescription(HandlerTable handlers) {
+void TForm::BindHandlers(HandlerTable handlers) {
   ApplyWindowValues();
-  BindHandlers(handlers);
+  ConnectHandlers(handlers);
   QRect extent;
   for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     extent |= control->geometry();
@@ -116,7 +116,7 @@ const EventHandler& TForm::HandlerNamed(HandlerTable handlers, const QByteArray&
                         objectName().toStdString());
 }
 
-void TForm::BindHandlers(HandlerTable handlers) {
+void TForm::ConnectHandlers(HandlerTable handlers) {
   if (const QVariant name = property("OnCreate"); name.isValid())
     onCreate_ = &HandlerNamed(handlers, name.toByteArray());
   for (QObject* control : findChildren<QObject*>()) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TForm: the base of a window described by a Qt Designer file. The form's
-// constructor applies the description (setupUi) and then calls ApplyDescription(),
-// which completes it:
+// constructor builds the window (uic's setupUi) and then calls BindHandlers(),
+// which first completes what uic cannot and then binds the handlers:
 //
 //  - applies the window values Qt Designer has no place for, held in the
 //    description as dynamic properties: Left and Top (the outer top left
@@ -20,9 +20,11 @@
 //    naming a handler the class does not have does not compile.
 //
 // A description naming a handler the form does not have, or a value the form
-// does not know, is a fault in the description: ApplyDescription() throws
+// does not know, is a fault in the description: BindHandlers() throws
 // std::logic_error and the window is never shown.
 #pragma once
+
+#include "platform/ui/handlers.h"
 
 #include <QPalette>
 #include <QSize>
@@ -32,12 +34,6 @@
 #include <string_view>
 
 class QScrollBar;
-class TForm;
-
-using TObject = QObject;
-using TComponent = QWidget;
-
-#include "platform/ui/handlers.h"
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -56,10 +52,10 @@ public:
   QSize OuterSize() const { return outerSize_; }
 
 protected:
-  // Completes the description (the window's own values, the scroll bars'
-  // extent) and binds every handler name in it to the
-  // handler of that name in handlers (see above).
-  void ApplyDescription(HandlerTable handlers);
+  // Completes the window uic built (its own values, the scroll bars' extent),
+  // which uic's setupUi has no call for, and binds every handler name in the
+  // description to the handler of that name in handlers (see above).
+  void BindHandlers(HandlerTable handlers);
 
   bool event(QEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
@@ -71,7 +67,7 @@ private:
   static QPalette::ColorRole SystemColorRole(const QByteArray& name);
 
   void ApplyWindowValues();
-  void BindHandlers(HandlerTable handlers);
+  void ConnectHandlers(HandlerTable handlers);
   void FitOuterSize();
   const EventHandler& HandlerNamed(HandlerTable handlers, const QByteArray& name) const;
 

@@ -6,20 +6,21 @@
 
 #include "platform/ui/boxes.h"
 #include "platform/ui/web/page.h"
-#include "platform/ui/web/tedit.h"
 
 #include <emscripten/emscripten.h>
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // One thing the window does in its turn: open a box, or show a text.
 struct Step {
   std::optional<Box> box;
-  TEdit* edit = nullptr;
+  const TEdit* edit = nullptr;
   std::string text;
+  std::function<void(const std::string&)> show;
 };
 
 std::deque<Step> waiting;
@@ -35,7 +36,7 @@ void GoOn() {
       PageOpenBox(*step.box);
       return;
     }
-    step.edit->Show(step.text);
+    step.show(step.text);
   }
   PageRestoreFocus();
 }
@@ -44,7 +45,7 @@ void GoOn() {
 class PagePresenter : public BoxPresenter {
 public:
   void Present(const Box& box) override {
-    waiting.push_back({box, nullptr, {}});
+    waiting.push_back({box, nullptr, {}, {}});
     if (!boxOpen)
       GoOn();
   }
@@ -56,10 +57,11 @@ bool BoxesPending() {
   return boxOpen || !waiting.empty();
 }
 
-bool HoldUntilBoxesClosed(TEdit& edit, const std::string& utf8) {
+bool HoldUntilBoxesClosed(const TEdit& edit, const std::string& utf8,
+                          std::function<void(const std::string&)> show) {
   if (!BoxesPending())
     return false;
-  waiting.push_back({std::nullopt, &edit, utf8});
+  waiting.push_back({std::nullopt, &edit, utf8, std::move(show)});
   return true;
 }
 

@@ -7,6 +7,7 @@
 // input while a box is open, so nothing can come between.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class TEdit;
@@ -15,8 +16,9 @@ class TEdit;
 // even a script's, which the browser's modal dialog does not stop.
 bool BoxesPending();
 
-// Shows utf8 in edit now when no box is open or waiting; otherwise holds it
-// until the boxes before it are closed, and says so.
-bool HoldUntilBoxesClosed(TEdit& edit, const std::string& utf8);
+// Whether a box is open or waits to open; if so, holds utf8 for edit until the
+// boxes before it are closed, then shows it with show(utf8).
+bool HoldUntilBoxesClosed(const TEdit& edit, const std::string& utf8,
+                          std::function<void(const std::string&)> show);
 // The last text held for edit, or null.
 const std::string* HeldText(const TEdit& edit);

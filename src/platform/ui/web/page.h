@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The page's elements, as the web backend's classes use them: a small layer of
-// JavaScript (page.cpp) over the browser's DOM, and nothing else of the browser.
+// JavaScript (page.js) over the browser's DOM, and nothing else of the browser.
 // Elements are named by their place in the page's list; texts cross in UTF-8.
+// The page answers through one entry per event, defined by whoever listens:
+//   extern "C" void DentakuPageClicked(int form, int index)   (tform.cpp)
+//   extern "C" void DentakuPageBoxClosed()                    (boxes.cpp)
 #pragma once
 
 #include "platform/ui/boxes.h"
@@ -10,13 +13,12 @@
 #include <string>
 #include <string_view>
 
-class TForm;
-
 // The window's frame, headed by its caption, with its client area, hidden
-// until PageShowForm; the page's title becomes title.
+// until PageShowForm; the page's title becomes title. Its colours and font are
+// the page's style sheet's (written from the same description).
 int PageBuildForm(const FormDescription& d, std::string_view title);
-// A control of form as d describes it; its clicks go to owner's ClickedAt(index).
-int PageAddControl(int form, const ControlDescription& d, TForm* owner, int index);
+// A control of form as d describes it; its clicks call DentakuPageClicked(form, index).
+int PageAddControl(int form, const ControlDescription& d, int index);
 // Shows the form and gives the focus to element, as the keyboard does.
 void PageShowForm(int form, int element);
 void PageRemove(int element);

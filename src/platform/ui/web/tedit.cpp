@@ -10,7 +10,7 @@ AnsiString TEdit::Text() const {
 
 void TEdit::SetText(const AnsiString& text) {
   const std::string utf8 = text.toUtf8();
-  if (!HoldUntilBoxesClosed(*this, utf8))
+  if (!HoldUntilBoxesClosed(*this, utf8, [this](const std::string& held) { Show(held); }))
     Show(utf8);
 }
 

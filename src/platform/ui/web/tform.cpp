@@ -2,32 +2,53 @@
 #include "platform/ui/web/tform.h"
 
 #include "platform/ui/tapplication.h"
+#include "platform/ui/web/boxes.h"
 #include "platform/ui/web/page.h"
 
-TForm::TForm(TComponent*) {}
+#include <emscripten/emscripten.h>
+
+#include <map>
+
+namespace {
+
+// The forms on the page by their elements, for the page's clicks.
+std::map<int, TForm*>& FormsOnPage() {
+  static std::map<int, TForm*> forms;
+  return forms;
+}
+
+} // namespace
+
+TForm::TForm(TComponent*) : DescribedForm(*this) {}
 
 TForm::~TForm() {
-  if (element_ >= 0)
+  if (element_ >= 0) {
+    FormsOnPage().erase(element_);
     PageRemove(element_);
-  if (Application)
-    Application->FormDestroyed(this);
+  }
 }
 
 void TForm::ApplyDescription(const FormDescription& d) {
   TakeDescription(d);
   element_ = PageBuildForm(d, Application ? Application->Title().toUtf8() : std::string());
+  FormsOnPage()[element_] = this;
 }
 
-void TForm::AddControl(std::unique_ptr<TControl> control, const ControlDescription& d) {
-  if (!Described())
-    DescriptionFault(d.name, "a control before its form");
-  control->form_ = this;
-  control->description_ = &d;
-  control->name_ = d.name;
-  control->element_ = PageAddControl(element_, d, this, static_cast<int>(Controls().size()));
-  KeepControl(std::move(control), d);
+void TForm::PlaceControl(TControl& control) {
+  control.element_ =
+      PageAddControl(element_, control.Description(), static_cast<int>(control.Index()));
 }
 
 void TForm::Show() {
   PageShowForm(element_, Controls().empty() ? -1 : Controls().front()->Element());
+}
+
+// The page's clicks: the control at index of the form whose element is form,
+// through the form's handler table and the guard; none while a box is open.
+extern "C" EMSCRIPTEN_KEEPALIVE void DentakuPageClicked(int form, int index) {
+  if (BoxesPending() || index < 0)
+    return;
+  const auto found = FormsOnPage().find(form);
+  if (found != FormsOnPage().end())
+    found->second->ClickedAt(static_cast<std::size_t>(index));
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/win32/accessibility.h"
 
-#include "platform/ui/win32/tform.h"
-#include "platform/ui/win32/wide.h"
+#include "platform/core/win32/wide.h"
+#include "platform/ui/description.h"
 
 // The GUIDs of oleacc.h are defined here, so nothing links oleacc.dll: the
 // system's annotator is made through COM.

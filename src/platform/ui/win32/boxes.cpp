@@ -3,8 +3,8 @@
 // title and text converted from code page 932.
 #include "platform/ui/boxes.h"
 
+#include "platform/core/win32/wide.h"
 #include "platform/ui/tapplication.h"
-#include "platform/ui/win32/wide.h"
 
 #include <windows.h>
 

@@ -1,14 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The screen's resolution, and TForm's scaling to it (TForm::ScaleTo, beside
-// the helpers it uses).
 #include "platform/ui/win32/dpi.h"
-
-#include "platform/ui/win32/tform.h"
-#include "platform/ui/win32/wide.h"
-
-#include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -73,35 +64,4 @@ SIZE FormSizeForDpi(const FormDescription& d, DWORD style, DWORD exStyle, unsign
   const int clientHeight = d.height - (designFrame.bottom - designFrame.top);
   return {ScaledForDpi(clientWidth, dpi, designDpi) + (frame.right - frame.left),
           ScaledForDpi(clientHeight, dpi, designDpi) + (frame.bottom - frame.top)};
-}
-
-void TForm::ScaleTo(unsigned dpi) {
-  const FormDescription& d = Description();
-  const auto designDpi = static_cast<unsigned>(d.pixelsPerInch);
-  HFONT font =
-      CreateFontW(ScaledForDpi(d.fontHeight, dpi, designDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                  FALSE, CharsetNumber(d.fontCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(d.fontFace).c_str());
-  if (!font)
-    throw std::runtime_error("the font of " + name_ + " could not be made");
-  HFONT old = font_;
-  font_ = font;
-  dpi_ = dpi;
-  scale_ = static_cast<double>(dpi) / designDpi;
-
-  // Placed from the client area's corner: what was scrolled at the old
-  // resolution means nothing at the new one.
-  scrolled_ = {0, 0};
-  extent_ = {0, 0};
-  for (const auto& control : Controls()) {
-    const RECT r = ControlRectForDpi(control->Description(), dpi, designDpi);
-    SetWindowPos(control->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    extent_.cx = std::max<LONG>(extent_.cx, r.right);
-    extent_.cy = std::max<LONG>(extent_.cy, r.bottom);
-  }
-  if (old)
-    DeleteObject(old);
-  UpdateScrollBars();
 }

@@ -12,7 +12,7 @@
 // first needed, and Windows 7 and 8 are given the system's resolution instead.
 #pragma once
 
-#include "platform/ui/win32/tform.h"
+#include "platform/ui/description.h"
 
 #include <windows.h>
 

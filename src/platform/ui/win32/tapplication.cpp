@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/tapplication.h"
 
+#include "platform/core/win32/wide.h"
 #include "platform/ui/win32/accessibility.h"
 #include "platform/ui/win32/guarded_application.h"
 #include "platform/ui/win32/tform.h"
-#include "platform/ui/win32/wide.h"
 
 #include <windows.h>
 

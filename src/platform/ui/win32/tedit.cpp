@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/win32/tedit.h"
 
-#include "platform/ui/win32/wide.h"
+#include "platform/core/win32/wide.h"
 
 AnsiString TEdit::Text() const {
   const int length = GetWindowTextLengthW(Handle());

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/win32/tform.h"
 
+#include "platform/core/win32/wide.h"
 #include "platform/ui/tapplication.h"
 #include "platform/ui/text_limit.h"
 #include "platform/ui/win32/accessibility.h"
 #include "platform/ui/win32/dpi.h"
-#include "platform/ui/win32/wide.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -114,11 +113,9 @@ LRESULT CALLBACK TControl::SubclassProc(HWND handle, UINT message, WPARAM wParam
 
 // ---- TForm --------------------------------------------------------------------
 
-TForm::TForm(TComponent*) {}
+TForm::TForm(TComponent*) : DescribedForm(*this) {}
 
 TForm::~TForm() {
-  if (Application)
-    Application->FormDestroyed(this);
   EndControls(); // puts the system's procedures back first
   if (handle_ && IsWindow(handle_)) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
@@ -147,17 +144,16 @@ void TForm::ApplyDescription(const FormDescription& d) {
   }
 }
 
-void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
-                       DWORD exStyle, const ControlDescription& d) {
-  if (!handle_)
-    DescriptionFault(d.name, "a control before its form");
+void TForm::PlaceControl(TControl& control, const wchar_t* windowClass, DWORD style,
+                         DWORD exStyle) {
+  const ControlDescription& d = control.Description();
   const RECT r = ControlRectForDpi(d, dpi_, static_cast<unsigned>(Description().pixelsPerInch));
   const int left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   // The first control opens the one group all controls form, so the arrow keys
   // walk them all.
-  if (Controls().empty())
+  if (control.Index() == 0)
     style |= WS_GROUP;
-  const int id = FirstControlId + static_cast<int>(Controls().size());
+  const int id = FirstControlId + static_cast<int>(control.Index());
   HWND handle = CreateWindowExW(exStyle, windowClass, WideFromUtf8(d.caption).c_str(),
                                 style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, left - scrolled_.x,
                                 top - scrolled_.y, right - left, bottom - top, handle_,
@@ -168,25 +164,13 @@ void TForm::AddControl(std::unique_ptr<TControl> control, const wchar_t* windowC
   SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (d.controlClass == ControlClass::Edit)
     SendMessageW(handle, EM_SETLIMITTEXT, UserTextLimit, 0);
-  control->handle_ = handle;
-  control->description_ = &d;
-  control->name_ = d.name;
-  SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
-  control->systemProc_ = reinterpret_cast<WNDPROC>(
+  control.handle_ = handle;
+  SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+  control.systemProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControl::SubclassProc)));
   AnnotateControl(handle, d);
   extent_.cx = std::max<LONG>(extent_.cx, right);
   extent_.cy = std::max<LONG>(extent_.cy, bottom);
-  KeepControl(std::move(control), d);
-}
-
-void TForm::ApplyDescription(HandlerTable handlers) {
-  for (const auto& control : Controls()) {
-    const ControlDescription& d = control->Description();
-    if (d.onClick && d.controlClass != ControlClass::Button)
-      DescriptionFault(name_, std::string(d.name) + " has no click event");
-  }
-  DescribedForm::ApplyDescription(handlers);
   UpdateScrollBars();
 }
 
@@ -197,10 +181,8 @@ void TForm::Show() {
 }
 
 TControl* TForm::ControlOf(HWND handle) const {
-  for (const auto& control : Controls())
-    if (control->Handle() == handle)
-      return control.get();
-  return nullptr;
+  auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  return control && control->Handle() == handle && &control->Form() == this ? control : nullptr;
 }
 
 void TForm::MoveFocus(HWND to, bool byKeyboard) {
@@ -248,7 +230,7 @@ void TForm::Scroll(int bar, WORD request) {
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(handle_, bar, &info);
   int to = info.nPos;
-  const int line = static_cast<int>(std::lround(8 * scale_));
+  const int line = ScaledForDpi(8, dpi_, static_cast<unsigned>(Description().pixelsPerInch));
   switch (request) {
   case SB_LINEUP:
     to -= line;
@@ -352,6 +334,36 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   default:
     return DefWindowProcW(handle_, message, wParam, lParam);
   }
+}
+
+void TForm::ScaleTo(unsigned dpi) {
+  const FormDescription& d = Description();
+  const auto designDpi = static_cast<unsigned>(d.pixelsPerInch);
+  HFONT font =
+      CreateFontW(ScaledForDpi(d.fontHeight, dpi, designDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                  FALSE, CharsetNumber(d.fontCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(d.fontFace).c_str());
+  if (!font)
+    throw std::runtime_error("the font of " + name_ + " could not be made");
+  HFONT old = font_;
+  font_ = font;
+  dpi_ = dpi;
+
+  // Placed from the client area's corner: what was scrolled at the old
+  // resolution means nothing at the new one.
+  scrolled_ = {0, 0};
+  extent_ = {0, 0};
+  for (const auto& control : Controls()) {
+    const RECT r = ControlRectForDpi(control->Description(), dpi, designDpi);
+    SetWindowPos(control->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    extent_.cx = std::max<LONG>(extent_.cx, r.right);
+    extent_.cy = std::max<LONG>(extent_.cy, r.bottom);
+  }
+  if (old)
+    DeleteObject(old);
+  UpdateScrollBars();
 }
 
 // The window made active (or given the focus) or left: the focus goes back to

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
-// TForm on the plain Win32 API: a top-level window built from a window
-// description that the build generates from the .ui file (cmake/formgen.py
-// writes the ui_*.h whose setupUi() calls ApplyDescription() and then
-// CreateControl() for each control, in tab order; its texts are UTF-8, made
-// wide here), then completed by ApplyDescription(), which binds
-// each control's click handler and the form's creation handler by name through
-// the form class's handler table.
+// TForm on the plain Win32 API: a top-level window built from the window
+// description the build generates from the .ui file (described.h); its texts
+// are UTF-8, made wide here.
 //
 // The window's keyboard rules are the dialog manager's: the message loop hands
 // every message to IsDialogMessageW, and the form carries out what it asks
@@ -23,18 +19,17 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <string>
-#include <vector>
+class TForm;
 
 // A control on a form: an EDIT or BUTTON window, subclassed so that its
-// messages too run inside the guard.
-class TControl : public TComponent {
+// messages too run inside the guard. The window's user data is the control,
+// which knows its form and its place in the tab order: a click finds its
+// handler without a search.
+class TControl : public DescribedControl<TForm> {
 public:
   ~TControl() override;
 
   HWND Handle() const { return handle_; }
-  const ControlDescription& Description() const { return *description_; }
   // The control's identifier in WM_COMMAND.
   int Id() const { return GetDlgCtrlID(handle_); }
 
@@ -49,10 +44,9 @@ private:
 
   HWND handle_ = nullptr;
   WNDPROC systemProc_ = nullptr;
-  const ControlDescription* description_ = nullptr;
 };
 
-class TForm : public DescribedForm<TControl> {
+class TForm : public DescribedForm<TForm, TControl> {
 public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
@@ -62,55 +56,47 @@ public:
   // Creates the (hidden) window with the description's caption, place, outer
   // size, colour and font. Throws std::logic_error for a value it cannot take.
   void ApplyDescription(const FormDescription& description);
-  // Creates a control as described, the next in tab order.
-  template <class T>
-  T* CreateControl(const ControlDescription& description) {
-    auto control = std::make_unique<T>();
-    T* created = control.get();
-    AddControl(std::move(control), T::WindowClass, T::Style, T::ExStyle, description);
-    return created;
-  }
 
   // The font every control of the window uses.
   HFONT Font() const { return font_; }
-  // The resolution the window is laid out for, and its scale: the
-  // description's sizes are multiplied by Scale() (1 at 96 pixels per inch).
-  // They follow the window's monitor (WM_DPICHANGED).
+  // The resolution the window is laid out for (the description's sizes are
+  // given at its PixelsPerInch); it follows the window's monitor
+  // (WM_DPICHANGED).
   unsigned Dpi() const { return dpi_; }
-  double Scale() const { return scale_; }
 
   // Shows the window in its normal state and activates it.
   void Show();
 
 protected:
-  // Binds every handler name of the description to the handler of that name
-  // in handlers, once no control with one has no click event. Throws
-  // std::logic_error for a name it does not have.
-  void ApplyDescription(HandlerTable handlers);
-
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+  friend class DescribedForm<TForm, TControl>;
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
-  void AddControl(std::unique_ptr<TControl> control, const wchar_t* windowClass, DWORD style,
-                  DWORD exStyle, const ControlDescription& description);
+  // Makes control's window, of its class's window class and styles, on the
+  // form's client area at the form's resolution.
+  template <class T>
+  void PlaceControl(T& control) {
+    PlaceControl(control, T::WindowClass, T::Style, T::ExStyle);
+  }
+  void PlaceControl(TControl& control, const wchar_t* windowClass, DWORD style, DWORD exStyle);
   // The system's number of a description's character set.
   static DWORD CharsetNumber(Charset charset);
   // The messages of WindowProc, each kind in a function of its own.
   LRESULT Activated(WPARAM wParam);
   LRESULT Coloured(UINT message, WPARAM wParam);
+  // The control of this form whose window is handle, or null.
   TControl* ControlOf(HWND handle) const;
   void MoveFocus(HWND to, bool byKeyboard);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
   void ScrollClient(int dx, int dy);
-  // Font, controls and scroll bars at dpi, from the description (dpi.cpp).
+  // Font, controls and scroll bars at dpi, from the description (dpi.h).
   void ScaleTo(unsigned dpi);
 
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
   unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
-  double scale_ = 1;
   HWND lastFocus_ = nullptr; // the control that had the focus when the window was left
   SIZE extent_{};            // the controls' extent from the client area's corner
   POINT scrolled_{};         // how far the client area is scrolled

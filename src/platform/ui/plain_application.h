@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The headless backend's part of the process: there is no toolkit to start.
+// GuardedApplication of a backend with no toolkit to start: headless, and the
+// browser, which is already running and whose event loop is the program's.
 #pragma once
 
 class GuardedApplication {

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ui/headless/utf16.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 constexpr char Replacement[] = "\xEF\xBF\xBD";
 
-// The length of the valid UTF-8 sequence at the front of text, or 0.
-std::size_t ValidSequence(std::string_view text) {
+// Written without branches, so that the count over a long text vectorises: a
+// continuation byte counts 0, the lead byte of four 2 (a surrogate pair), any
+// other byte 1.
+int Units(unsigned char lead) {
+  return static_cast<int>((lead & 0xC0) != 0x80) + static_cast<int>(lead >= 0xF0);
+}
+
+} // namespace
+
+std::size_t ValidUtf8Sequence(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned lead = byte(0);
   if (lead < 0x80)
@@ -38,36 +46,16 @@ std::size_t ValidSequence(std::string_view text) {
   return length;
 }
 
-// How far a refused sequence reaches: its lead byte and the continuation bytes
-// after it, as many as the lead byte announces (one replacement each).
-std::size_t RefusedSequence(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  std::size_t n = 1;
-  while (n < length && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-    ++n;
-  return n;
-}
-
-// Written without branches, so that the count over a long text vectorises: a
-// continuation byte counts 0, the lead byte of four 2 (a surrogate pair), any
-// other byte 1.
-int Units(unsigned char lead) {
-  return static_cast<int>((lead & 0xC0) != 0x80) + static_cast<int>(lead >= 0xF0);
-}
-
-} // namespace
-
 std::string ValidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    if (const std::size_t n = ValidSequence(text)) {
+    if (const std::size_t n = ValidUtf8Sequence(text)) {
       out.append(text.substr(0, n));
       text.remove_prefix(n);
     } else {
       out += Replacement;
-      text.remove_prefix(RefusedSequence(text));
+      text.remove_prefix(Utf8SequenceLength(text.data(), text.size()));
     }
   }
   return out;

@@ -1,0 +1,10 @@
+# SPDX-License-Identifier: MIT
+# Cross build for 32-bit ARM Linux with hardware floating point (armhf) with
+# Debian's g++-arm-linux-gnueabihf (see cross-linux.cmake).
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(triple arm-linux-gnueabihf)
+set(qemu qemu-arm)
+# No note that GCC 7.1 changed how some arguments are passed: nothing here
+# links with code built before it.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")
+include(${CMAKE_CURRENT_LIST_DIR}/cross-linux.cmake)
