@@ -5,7 +5,11 @@
 #include "platform/ui/qt/guarded_application.h"
 #include "platform/ui/qt/tform.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
@@ -50,6 +54,16 @@ void TApplication::Run() {
     mainForm_->activateWindow();
   }
   QApplication::exec();
+  // Qt's Wayland platform (6.4) can hang for good taking itself down when the
+  // compositor has closed the window on a busy machine: its event thread
+  // waits on a read of the display that nothing finishes any more, and the
+  // program outlives its window, unseen. The calculator keeps nothing that
+  // needs saving, so on Wayland the process ends here, as it would after the
+  // toolkit's clean-up.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
 }
 
 void TApplication::ProcessMessages() {
