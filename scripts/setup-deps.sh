@@ -92,13 +92,18 @@ foreign=(arm64 armhf armel i386 mips64el mipsel ppc64el s390x)
 
 options=(--no-install-recommends)
 extra=()  # installed without their recommended packages
+# wine64 recommends wine32, which exists for 32-bit architectures only: with
+# theirs in dpkg's list, apt would take an ARM or i386 Wine (and some 200 of
+# that architecture's libraries) whose loader then shadows wine64's. Named
+# with a "-", apt installs none of them.
+no_wine32=(wine32:i386- wine32:armhf- wine32:armel-)
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
   web) packages=("${web[@]}") ;;
   test)
     packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}" "${cross[@]}")
-    options=()
+    options=("${no_wine32[@]}")
     extra=("${browsers[@]}" "${release[@]}")
     ;;
   *)
