@@ -22,10 +22,11 @@ leg_step "build and tests under Node"
 
 # The page's JavaScript, formatted as the C++ is and checked. Debian's eslint
 # finds its modules under /usr/share/nodejs, which a Node not Debian's does
-# not search.
+# not search; its default report needs a module the package does not bring
+# (chalk), the plain "unix" one none.
 web_js=(src/platform/ui/web/page.js src/platform/ui/web/sw.js)
 clang-format --dry-run --Werror "${web_js[@]}"
-NODE_PATH=/usr/share/nodejs timeout 300 eslint --max-warnings 0 "${web_js[@]}"
+NODE_PATH=/usr/share/nodejs timeout 300 eslint --format unix --max-warnings 0 "${web_js[@]}"
 timeout 60 node --check tests/web/firefox.mjs
 leg_step "the page's JavaScript checked"
 
