@@ -112,6 +112,15 @@ class Page:
     def display(self):
         return self.js("return document.getElementById('Edit1').value")
 
+    def settled_display(self, expected, seconds=5):
+        """The display once it shows expected, or what it shows after seconds.
+        A box is closed at once, but the calculator hears of it a task later
+        (the dialog's close event), and only then goes on."""
+        deadline = time.monotonic() + seconds
+        while (shown := self.display()) != expected and time.monotonic() < deadline:
+            time.sleep(0.02)
+        return shown
+
     def press(self, *captions):
         for caption in captions:
             self.engine.click(KEY[caption])
@@ -205,7 +214,8 @@ def test_divide_by_zero_ladder(page, options):
     check(hit != "Button5", "a key takes the pointer under the open box")
     page.activate("Enter")
     check(page.box() is None, "Enter did not close the box")
-    check(page.display() == "0", "after OK the display shows %r, not 0" % page.display())
+    shown = page.settled_display("0")
+    check(shown == "0", "after OK the display shows %r, not 0" % shown)
     check(page.focused() == KEY["＝"], "the focus went back to %r, not ＝" % page.focused())
     if options.keys:
         expected = driver_answer(options.keys, ["6", "÷", "0"] + ["＝"] * 8)
