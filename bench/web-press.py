@@ -96,11 +96,11 @@ def gzipped_sizes(directory):
             for f in sorted(directory.iterdir())}
 
 
+# The service worker active. The page that installed it may stay out of its
+# control (its clients.claim() can miss a page still loading); the next
+# page loaded is always in it.
 READY = """var done = arguments[arguments.length - 1];
-navigator.serviceWorker.ready.then(function () {
-  if (navigator.serviceWorker.controller) return done(true);
-  navigator.serviceWorker.addEventListener('controllerchange', function () { done(true); });
-});"""
+navigator.serviceWorker.ready.then(function () { done(true); });"""
 
 
 def load(b, url, with_press):
@@ -148,6 +148,9 @@ def main():
                 # The second visits, from the service worker's cache.
                 load(b, b.url("page/index.html?install"), True)
                 b.js_async(READY)
+                load(b, b.url("page/index.html?controlled"), True)
+                if not b.js("return !!navigator.serviceWorker.controller"):
+                    raise SystemExit("the active service worker does not control the page")
                 for round_ in range(args.rounds):
                     order = ["online", "offline"] if round_ % 2 == 0 else ["offline", "online"]
                     for name in order:

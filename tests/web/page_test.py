@@ -441,20 +441,26 @@ def test_audit(page, options):
     check(found == [], "with an open box: %r" % found)
 
 
-def service_worker_ready(page):
-    """Waits until the service worker is active and controls the page."""
+def service_worker_ready(page, url):
+    """Opens url, and again once the service worker is active, until the
+    worker controls the page. A page that loaded while the worker was being
+    installed can stay out of its hands for good (its clients.claim() takes
+    the pages there when it runs, not one whose navigation is under way); a
+    page loaded once the worker is active is always in them."""
+    page.open(url)
     page.engine.js_async("""var done = arguments[arguments.length - 1];
-        navigator.serviceWorker.ready.then(function () {
-          if (navigator.serviceWorker.controller) return done(true);
-          navigator.serviceWorker.addEventListener('controllerchange', function () { done(true); });
-        });""")
+        navigator.serviceWorker.ready.then(function () { done(true); });""")
+    if not page.js("return !!navigator.serviceWorker.controller"):
+        page.open(url)
+    check(page.js("return !!navigator.serviceWorker.controller"),
+          "the active service worker does not control the page")
 
 
 def test_offline(page, options, server, url):
     """Once visited, the page opens and computes with the server gone."""
     page.open(url)
     check(page.js("return 'serviceWorker' in navigator"), "no service worker here")
-    service_worker_ready(page)
+    service_worker_ready(page, url)
     server.stop()
     try:
         page.open(url + "?offline")
@@ -466,8 +472,7 @@ def test_offline(page, options, server, url):
 def test_new_version(page, options, server, url, served):
     """A second build (another version) replaces the first at the next visit:
     its files are served after reloading, and the first's cache is gone."""
-    page.open(url)
-    service_worker_ready(page)
+    service_worker_ready(page, url)
     first = page.js("return document.querySelector('meta[name=dentaku-version]').content")
     second = first + "-second"
     for name in ("sw.js", "index.html"):
@@ -580,8 +585,7 @@ def test_decimal_comma(page, options, url):
 def test_installable(page, options, url):
     """Chromium only (its DevTools): nothing stands in the way of installing
     the site, and its manifest has what a home screen needs."""
-    page.open(url + "?install")
-    service_worker_ready(page)
+    service_worker_ready(page, url + "?install")
     errors = page.engine.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
     check(errors == [], "installing is blocked by %r" % errors)
     manifest = page.engine.cdp("Page.getAppManifest")
