@@ -442,12 +442,13 @@ def test_audit(page, options):
 
 
 def service_worker_ready(page, url):
-    """Opens url, and again once the service worker is active, until the
-    worker controls the page. A page that loaded while the worker was being
-    installed can stay out of its hands for good (its clients.claim() takes
-    the pages there when it runs, not one whose navigation is under way); a
-    page loaded once the worker is active is always in them."""
-    page.open(url)
+    """Waits on the page loaded now until the service worker is active, then
+    opens url where the worker does not control that page yet. The page that
+    registered the worker stays while it installs: WebKitGTK leaves an install
+    stuck for good when that page is left half-way. And a page loaded while
+    the worker was being installed can stay out of its hands (clients.claim()
+    takes the pages there when it runs, not one whose navigation is under
+    way); a page loaded once the worker is active is always in them."""
     page.engine.js_async("""var done = arguments[arguments.length - 1];
         navigator.serviceWorker.ready.then(function () { done(true); });""")
     if not page.js("return !!navigator.serviceWorker.controller"):
@@ -458,7 +459,6 @@ def service_worker_ready(page, url):
 
 def test_offline(page, options, server, url):
     """Once visited, the page opens and computes with the server gone."""
-    page.open(url)
     check(page.js("return 'serviceWorker' in navigator"), "no service worker here")
     service_worker_ready(page, url)
     server.stop()
@@ -585,6 +585,7 @@ def test_decimal_comma(page, options, url):
 def test_installable(page, options, url):
     """Chromium only (its DevTools): nothing stands in the way of installing
     the site, and its manifest has what a home screen needs."""
+    page.open(url + "?install")
     service_worker_ready(page, url + "?install")
     errors = page.engine.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
     check(errors == [], "installing is blocked by %r" % errors)
