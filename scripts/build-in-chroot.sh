@@ -3,14 +3,13 @@
 # Builds the source package in a clean Debian 12 chroot, as Debian's build
 # daemons do: nothing there but build-essential and what debian/control's
 # Build-Depends name, tests included (no nocheck). It passes only when
-# Build-Depends are complete. Not part of scripts/test.sh (it fetches a whole
-# system and builds everything once more); run it when Build-Depends change.
+# Build-Depends are complete; scripts/test.sh runs it after the package leg.
 #   scripts/build-in-chroot.sh        into build-chroot/ (needs root or sudo)
 # The chroot comes from the mirror this machine's apt uses (its sources),
 # with pbuilder (debootstrap); its base tarball is kept in build-chroot/ and
 # updated on the next run. The source package is made from the files git
 # knows, as they are in the working tree. The build's log is
-# build-chroot/result/dentaku_<version>_amd64.build.
+# build-chroot/result/build.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,7 +56,7 @@ git ls-files --cached --others --exclude-standard -z |
 dsc=$(ls "$source"/dentaku_*.dsc)
 
 build_started=$SECONDS
-timeout 7200 $sudo pbuilder build --basetgz "$base" --buildresult "$work/result" \
+timeout 1800 $sudo pbuilder build --basetgz "$base" --buildresult "$work/result" \
   --logfile "$work/result/build.log" --debbuildopts "-b -J$(nproc)" "$dsc" >/dev/null ||
   { tail -n 80 "$work/result/build.log"; echo "chroot: the build failed (log: $work/result/build.log)" >&2; exit 1; }
 echo "chroot: built in the clean chroot, tests included, in $((SECONDS - build_started)) s" \

@@ -64,6 +64,10 @@ browsers=(
 # packages, ELF and text, and shows other bytes in hex.
 release=(diffoscope-minimal)
 
+# The clean chroot's build (scripts/build-in-chroot.sh), likewise: pbuilder
+# recommends tools for maintaining packages, which a build needs none of.
+chroot=(pbuilder debootstrap)
+
 # The arm64 leg (scripts/test-arch.sh arm64): the cross compiler, qemu-user to run
 # what it builds (qemu-aarch64, called by name: no binfmt), and the arm64
 # libraries from Debian's multiarch, installed beside the amd64 ones: glibc
@@ -104,7 +108,7 @@ case "${1:-test}" in
   test)
     packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}" "${cross[@]}")
     options=("${no_wine32[@]}")
-    extra=("${browsers[@]}" "${release[@]}")
+    extra=("${browsers[@]}" "${release[@]}" "${chroot[@]}")
     ;;
   *)
     echo "usage: $0 [run|headless|web|test]" >&2

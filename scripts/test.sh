@@ -33,6 +33,9 @@ for arch in arm64 armhf armel i386 mips64el mipsel ppc64el s390x; do
 done
 scripts/test-web.sh
 scripts/test-package.sh
+# The source package built as Debian's build daemons build it, in a clean
+# chroot with only its Build-Depends: proves they are complete.
+scripts/build-in-chroot.sh
 scripts/test-release.sh
 build=build
 
