@@ -28,8 +28,9 @@ mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *\
 [ -n "$mirror" ] || mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
   sed -n 's/^deb \+\(\[[^]]*\] \+\)\?\(\S*\/debian\)\/\? \+bookworm .*/\2/p' | head -n 1)
 [ -n "$mirror" ] || { echo "$0: no Debian mirror in apt's sources" >&2; exit 1; }
+# (Comment lines are left out: a sources file may name a snapshot there.)
 security=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
-  grep -o '\S*/debian-security' | head -n 1 || true)
+  grep -v '^[[:space:]]*#' | grep -o '\S*/debian-security' | head -n 1 || true)
 other="deb $mirror bookworm-updates main"
 [ -z "$security" ] || other="$other|deb $security bookworm-security main"
 
