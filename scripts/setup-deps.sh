@@ -116,7 +116,17 @@ case "${1:-test}" in
     ;;
 esac
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+# What dpkg has installed, read once (every leg asks again, so this is on the
+# path of each): a package by its name, and by name:architecture too, as
+# dpkg names the packages of which each architecture has its own.
+declare -A present=()
+native=$(dpkg --print-architecture)
+while read -r name status; do
+  [ "$status" = installed ] || continue
+  present[$name]=1
+  present[${name%:"$native"}]=1
+done < <(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' 2>/dev/null)
+installed() { [ -n "${present[$1]:-}" ]; }
 missing=() missing_extra=()
 for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
 for p in "${extra[@]}"; do installed "$p" || missing_extra+=("$p"); done
