@@ -6,5 +6,5 @@ set(triple arm-linux-gnueabihf)
 set(qemu qemu-arm)
 # No note that GCC 7.1 changed how some arguments are passed: nothing here
 # links with code built before it.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
 include(${CMAKE_CURRENT_LIST_DIR}/cross-linux.cmake)

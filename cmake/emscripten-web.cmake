@@ -18,7 +18,7 @@ include(${DENTAKU_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 # Reproducible output: no path of the source or build tree in the WebAssembly
 # or its script (the tree's top becomes "", wherever it is).
 get_filename_component(dentaku_top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${dentaku_top}/=")
+set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${dentaku_top}/=")
 
 # em++'s optimiser at link time loads acorn, which Debian keeps out of Node's
 # default module path.

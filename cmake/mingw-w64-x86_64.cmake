@@ -19,6 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Reproducible programs: no link time in the PE header, and no path of the
 # source or build tree in them (the tree's top becomes "", whatever it is).
 get_filename_component(dentaku_top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-string(APPEND CMAKE_C_FLAGS_INIT " -ffile-prefix-map=${dentaku_top}/=")
-string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${dentaku_top}/=")
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
+set(CMAKE_C_FLAGS_INIT "-ffile-prefix-map=${dentaku_top}/=")
+set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${dentaku_top}/=")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--no-insert-timestamp")
