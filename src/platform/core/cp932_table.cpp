@@ -167,10 +167,10 @@ std::string ToUtf8(std::string_view cp932) {
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
   const auto* bytes = reinterpret_cast<const unsigned char*>(cp932.data());
+  const Reading& r = TheReading();
   for (std::size_t i = 0; i < cp932.size();) {
     const char16_t c = kByte[bytes[i]];
     if (c == kLead) {
-      const Reading& r = TheReading();
       const char16_t pair =
           i + 1 < cp932.size() ? r.pairs[(r.leadRow[bytes[i]] - 1u) * 256 + bytes[i + 1]] : kNone;
       if (pair != kNone) {
