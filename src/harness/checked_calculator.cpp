@@ -103,7 +103,7 @@ std::string RegisterFault(const Registers& r) {
 }
 
 CheckedCalculator::CheckedCalculator(std::string_view programPath)
-    : HeadlessCalculator(programPath) {
+    : WindowlessCalculator(programPath) {
   std::feclearexcept(FE_ALL_EXCEPT);
   control_ = FpControl::Now();
 }
@@ -111,7 +111,7 @@ CheckedCalculator::CheckedCalculator(std::string_view programPath)
 void CheckedCalculator::Press(CalculatorKey key) {
   ForgetBoxes();
   std::feclearexcept(FE_ALL_EXCEPT);
-  HeadlessCalculator::Press(key);
+  WindowlessCalculator::Press(key);
 }
 
 void CheckedCalculator::Press(std::initializer_list<int> keys) {

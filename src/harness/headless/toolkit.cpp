@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The headless backend's part of the harness: no toolkit to start, and the
 // edit box's own typing.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
-struct HeadlessToolkit::Running {};
+struct WindowlessToolkit::Running {};
 
-HeadlessToolkit::HeadlessToolkit(std::string_view) {}
+WindowlessToolkit::WindowlessToolkit(std::string_view) {}
 
-HeadlessToolkit::~HeadlessToolkit() = default;
+WindowlessToolkit::~WindowlessToolkit() = default;
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   edit.Type(utf8);

@@ -3,21 +3,21 @@
 // application on the offscreen platform, which needs no display server, and
 // typing as QLineEdit takes it. Qt sees no arguments of the caller's: it would
 // take some of them for its own options.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include <QApplication>
 
 #include <string>
 
-struct HeadlessToolkit::Running {
+struct WindowlessToolkit::Running {
   explicit Running(std::string_view programPath) : program(programPath) {}
   std::string program;
   int argc = 1;
   char* argv[2] = {program.data(), nullptr};
-  GuardedApplication application{argc, argv};
+  ToolkitProcess application{argc, argv};
 };
 
-HeadlessToolkit::HeadlessToolkit(std::string_view programPath) {
+WindowlessToolkit::WindowlessToolkit(std::string_view programPath) {
   if (QCoreApplication::instance())
     return;
   // Headless whatever the environment says: the harness never shows a window.
@@ -25,7 +25,7 @@ HeadlessToolkit::HeadlessToolkit(std::string_view programPath) {
   running_ = std::make_unique<Running>(programPath);
 }
 
-HeadlessToolkit::~HeadlessToolkit() = default;
+WindowlessToolkit::~WindowlessToolkit() = default;
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   edit.insert(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

@@ -2,15 +2,15 @@
 // The Win32 backend's part of the harness: nothing to start (windows are made
 // and work without being shown; under Wine, also with its null graphics driver
 // and no display at all), and typing as the EDIT control takes a paste.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include "platform/core/win32/wide.h"
 
-struct HeadlessToolkit::Running {};
+struct WindowlessToolkit::Running {};
 
-HeadlessToolkit::HeadlessToolkit(std::string_view) {}
+WindowlessToolkit::WindowlessToolkit(std::string_view) {}
 
-HeadlessToolkit::~HeadlessToolkit() = default;
+WindowlessToolkit::~WindowlessToolkit() = default;
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE,

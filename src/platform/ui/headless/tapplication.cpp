@@ -31,12 +31,10 @@ char32_t Lower(char32_t c) {
 
 } // namespace
 
-std::string LowerCaseAfterFirst(std::string_view text) {
+std::string LowerCase(std::string_view text) {
   std::string out;
-  for (std::size_t at = 0, n = 0; at < text.size(); at += n) {
-    const char32_t c = DecodeUtf8(text.substr(at), n);
-    AppendUtf8(out, at == 0 ? c : Lower(c));
-  }
+  for (std::size_t at = 0, n = 0; at < text.size(); at += n)
+    AppendUtf8(out, Lower(DecodeUtf8(text.substr(at), n)));
   return out;
 }
 

@@ -10,7 +10,7 @@
 // the logic tests, the soak and the fuzz target use it on the headless
 // backend, which has no toolkit at all; the widget tests on the others.
 //
-// Only one HeadlessCalculator may live at a time: the calculator's form and
+// Only one WindowlessCalculator may live at a time: the calculator's form and
 // the application object are the process's globals (Form1, Application), as
 // in the program. Making a second while one lives throws std::logic_error.
 #pragma once
@@ -28,12 +28,12 @@
 // The toolkit of the process, started without a display for as long as this
 // object lives; nothing when the toolkit is already running. Make one in main()
 // to keep the toolkit for a whole run of several calculators.
-class HeadlessToolkit {
+class WindowlessToolkit {
 public:
-  explicit HeadlessToolkit(std::string_view programPath = "dentaku");
-  ~HeadlessToolkit();
-  HeadlessToolkit(const HeadlessToolkit&) = delete;
-  HeadlessToolkit& operator=(const HeadlessToolkit&) = delete;
+  explicit WindowlessToolkit(std::string_view programPath = "dentaku");
+  ~WindowlessToolkit();
+  WindowlessToolkit(const WindowlessToolkit&) = delete;
+  WindowlessToolkit& operator=(const WindowlessToolkit&) = delete;
 
 private:
   struct Running;
@@ -67,16 +67,16 @@ struct ShownBox {
 std::string BoxLine(const Box& box);
 
 // Not copyable, as its toolkit, application and presenter are not.
-class HeadlessCalculator {
+class WindowlessCalculator {
 public:
   // The application's title comes from programPath, as the program's from its
   // executable. The form is created inside the guard: should that fail, the
   // error box is recorded and Created() is false. The display then holds "0",
   // selected, as the window's first activation leaves it: typing replaces it.
-  explicit HeadlessCalculator(std::string_view programPath = "dentaku");
-  virtual ~HeadlessCalculator();
-  HeadlessCalculator(const HeadlessCalculator&) = delete;
-  HeadlessCalculator& operator=(const HeadlessCalculator&) = delete;
+  explicit WindowlessCalculator(std::string_view programPath = "dentaku");
+  virtual ~WindowlessCalculator();
+  WindowlessCalculator(const WindowlessCalculator&) = delete;
+  WindowlessCalculator& operator=(const WindowlessCalculator&) = delete;
 
   bool Created() const { return Form1 != nullptr; }
   TForm1& Form() const { return *Form1; }
@@ -115,7 +115,7 @@ private:
   };
 
   OnlyOne onlyOne_;
-  HeadlessToolkit toolkit_;
+  WindowlessToolkit toolkit_;
   TApplication application_;
   RecordingPresenter presenter_;
   std::vector<ShownBox> boxes_;
