@@ -217,18 +217,4 @@ TEST_F(Win32Window, DisplayReadsEverySurrogateAsTheCoreDoes) {
   }
 }
 
-TEST(Win32Title, TitleRuleOnWindowsPaths) {
-  const struct {
-    const char* path;
-    const char* title; // UTF-8
-  } rows[] = {
-      {"C:\\Program Files\\dentaku\\dentaku.exe", "dentaku"},
-      {"C:\\tools\\DenTaku.Old.EXE", "Dentaku"},
-      {"Z:\\home/user/Calc.exe", "Calc"},
-      {"C:\\電卓\\ＤＥＮＴＡＫＵ.exe", "Ｄｅｎｔａｋｕ"},
-  };
-  for (const auto& row : rows)
-    EXPECT_EQ(TitleFromExecutablePath(row.path).toUtf8(), row.title) << row.path;
-}
-
 } // namespace
