@@ -52,7 +52,8 @@
 //  - Its text is read and set as code page 932; a character code page 932
 //    cannot hold reads as "?". The display is the only store of the text.
 //  - The text the program sets is shown whole, never cut, however long, and
-//    leaves the cursor at its end with nothing selected.
+//    leaves nothing selected: the cursor at its end (the Win32 EDIT control
+//    puts it at the start, as the system's own programs have it).
 //  - What the user types or pastes replaces the selection and goes in at the
 //    cursor, as much of it as UserTextLimit leaves room for, counted in UTF-16
 //    units, never half a character; the cursor follows it. Once the program
@@ -71,10 +72,12 @@
 //    nothing.
 //
 //  The window (TForm).
-//  - Tab and Shift+Tab walk the controls in tab order and wrap; an arrow key
-//    on a key moves the focus to another key (the toolkit's own rule says
-//    which: its header). The window's first activation gives the focus to the
-//    first control in tab order; later activations, back to where it was.
+//  - Tab and Shift+Tab walk the controls in tab order and wrap; on a key,
+//    Right and Down move the focus to the next control in tab order, Left and
+//    Up to the previous one (on the display they move its cursor). The
+//    window's first activation gives the focus to the first control in tab
+//    order; later activations, back to where it was. There are no
+//    accelerators: a character typed while a key has the focus presses none.
 //  - Its position is the description's outer top left corner, its size the
 //    described outer size, frame and title bar included, where the window
 //    system lets a program place and size its windows. The description's

@@ -3,7 +3,8 @@
 // keeps the display's rules (backend.h) thus: its text through the wide API,
 // the EDIT control's own limit (EM_SETLIMITTEXT, UTF-16 units, which never
 // cuts WM_SETTEXT), and the dialog manager's selection when the keyboard
-// brings the focus (see TForm).
+// brings the focus (see TForm). Setting the text puts the cursor at its
+// start, as WM_SETTEXT does.
 #pragma once
 
 #include "platform/core/ansistring.h"
