@@ -33,9 +33,9 @@ struct FpControl {
   friend bool operator==(const FpControl&, const FpControl&) = default;
 };
 
-// What must hold between any two presses, whatever was pressed or typed; ""
-// when it holds.
-std::string RegisterFault(const Registers& registers);
+// The rule of the registers that registers break, of those that must hold
+// between any two presses whatever was pressed or typed; "" when they keep all.
+std::string BrokenRegisterRule(const Registers& registers);
 
 class CheckedCalculator : public WindowlessCalculator {
 public:

@@ -47,7 +47,8 @@ std::string BoxLine(const Box& box) {
 WindowlessCalculator::WindowlessCalculator(std::string_view programPath)
     : toolkit_(programPath), application_(programPath) {
   presenter_.whileOpen = [this](const Box& box) {
-    boxes_.push_back({box, Form1 ? Display() : AnsiString(), Form1 ? Regs() : Registers{}});
+    boxes_.push_back(
+        {box, Form1 ? Display() : AnsiString(), Form1 ? ReadRegisters() : Registers{}});
   };
   application_.Guard([this] {
     application_.Initialize();
@@ -97,7 +98,7 @@ void WindowlessCalculator::CursorToEnd() {
   CursorToEndOf(*Form1->Edit1);
 }
 
-Registers WindowlessCalculator::Regs() const {
+Registers WindowlessCalculator::ReadRegisters() const {
   const TForm1& f = *Form1;
   return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};
 }

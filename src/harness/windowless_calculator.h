@@ -94,7 +94,7 @@ public:
   // Selects the whole display (as Tab does), or puts the cursor at its end.
   void SelectDisplay();
   void CursorToEnd();
-  Registers Regs() const;
+  Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.
   const std::vector<ShownBox>& Boxes() const { return boxes_; }

@@ -89,7 +89,7 @@ ExitStatus PressOnNewCalculator(std::string_view program, const std::vector<std:
   }
   if (!trace)
     PrintDisplay(calculator);
-  std::printf("registers: %s\n", RegistersText(calculator.Regs()).c_str());
+  std::printf("registers: %s\n", RegistersText(calculator.ReadRegisters()).c_str());
   return Pressed;
 }
 

@@ -38,7 +38,7 @@ class Calculator : public testing::Test {
 protected:
   void Press(const Keys& keys);
   std::string Display() const; // UTF-8
-  Registers Regs() const { return calculator.Regs(); }
+  Registers ReadRegisters() const { return calculator.ReadRegisters(); }
   std::vector<std::string> BoxLines() const; // every box, as dentaku-keys prints it
 
   WindowlessCalculator calculator;
