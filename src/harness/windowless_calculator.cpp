@@ -98,6 +98,18 @@ void WindowlessCalculator::CursorToEnd() {
   CursorToEndOf(*Form1->Edit1);
 }
 
+void WindowlessCalculator::Activate() {
+  ActivateWindow(*Form1);
+}
+
+void WindowlessCalculator::PressWindowKey(WindowKey key) {
+  ::PressWindowKey(*Form1, key);
+}
+
+std::string WindowlessCalculator::FocusedName() const {
+  return ::FocusedName(*Form1);
+}
+
 Registers WindowlessCalculator::ReadRegisters() const {
   const TForm1& f = *Form1;
   return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};

@@ -46,6 +46,19 @@ void TypeInto(TEdit& edit, std::string_view utf8);
 void SelectAllOf(TEdit& edit);
 void CursorToEndOf(TEdit& edit);
 
+// The keys of the window's own keyboard rules.
+enum class WindowKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter };
+
+// The backend's part of the window's keyboard. ActivateWindow shows form and
+// makes it the active window, as the program's start does (never on a
+// screen: the toolkit's own offscreen or hidden ways); PressWindowKey presses
+// and releases key where the focus is, through the toolkit's own handling of
+// it, as the user's key goes; FocusedName names the control with the focus,
+// "" for none.
+void ActivateWindow(TForm& form);
+void PressWindowKey(TForm& form, WindowKey key);
+std::string FocusedName(TForm& form);
+
 // The six registers, as TForm1 holds them.
 struct Registers {
   double EntryMode, PendingOp, Accumulator, NagCount, WarnLevel, PointMode;
@@ -94,6 +107,11 @@ public:
   // Selects the whole display (as Tab does), or puts the cursor at its end.
   void SelectDisplay();
   void CursorToEnd();
+  // The window's first activation, a key of its keyboard, and the control
+  // with the focus ("" for none), through the backend's toolkit.
+  void Activate();
+  void PressWindowKey(WindowKey key);
+  std::string FocusedName() const;
   Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.

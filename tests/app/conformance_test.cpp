@@ -9,8 +9,11 @@
 #include "platform/ui/tapplication.h"
 #include "testing/bytes.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +101,85 @@ const std::vector<DisplayCase> displayCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Display, Conformance, testing::ValuesIn(displayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window's keyboard: each row starts at the window's first activation,
+// then presses keys of the window's keyboard ("tab", "shift+tab", "left",
+// "right", "up", "down", "space", "enter") or types ("type:TEXT"), and leaves
+// the focus on a control, the display and the boxes shown.
+struct KeyboardCase {
+  const char* name;
+  std::vector<std::string> steps;
+  std::string focused;
+  std::string display; // UTF-8
+  std::vector<std::string> boxes = {};
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::vector<std::string> Tabs(int n) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), "tab");
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class KeyboardConformance : public Calculator, public testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardConformance, WindowKeyboardRule) {
+  const std::pair<const char*, WindowKey> keys[] = {
+      {"tab", WindowKey::Tab},     {"shift+tab", WindowKey::ShiftTab},
+      {"left", WindowKey::Left},   {"right", WindowKey::Right},
+      {"up", WindowKey::Up},       {"down", WindowKey::Down},
+      {"space", WindowKey::Space}, {"enter", WindowKey::Enter},
+  };
+  calculator.Activate();
+  for (const std::string& step : GetParam().steps) {
+    if (step.starts_with("type:")) {
+      calculator.Type(step.substr(5));
+      continue;
+    }
+    const auto key = std::find_if(std::begin(keys), std::end(keys),
+                                  [&](const auto& k) { return step == k.first; });
+    ASSERT_NE(key, std::end(keys)) << step;
+    calculator.PressWindowKey(key->second);
+  }
+  EXPECT_EQ(calculator.FocusedName(), GetParam().focused);
+  EXPECT_EQ(Display(), GetParam().display);
+  EXPECT_EQ(BoxLines(), GetParam().boxes);
+}
+
+const std::vector<KeyboardCase> keyboardCases = {
+    // The first activation focuses the display with its text selected.
+    {"FirstActivationFocusesTheDisplay", {"type:12"}, "Edit1", "12"},
+    {"TabGoesToTheFirstKey", {"tab"}, "Button1", "0"},
+    {"ShiftTabWrapsToTheLastControl", {"shift+tab"}, "Button17", "0"},
+    {"TabWrapsToTheDisplay", Tabs(18), "Edit1", "0"},
+    {"ShiftTabComesBack", {"tab", "tab", "shift+tab"}, "Button1", "0"},
+    // Focus brought back to the display by the keyboard selects its text.
+    {"TabBackSelectsTheDisplay", {"type:12", "tab", "shift+tab", "type:5"}, "Edit1", "5"},
+    // On a key, the arrows go through the tab order.
+    {"RightAndDownGoToTheNext", {"tab", "right", "down"}, "Button3", "0"},
+    {"LeftAndUpGoToThePrevious", {"tab", "right", "down", "left", "up"}, "Button1", "0"},
+    {"LeftFromTheFirstKeyGoesToTheDisplay", {"tab", "left"}, "Edit1", "0"},
+    // Space and Enter press the focused key, which keeps the focus.
+    {"SpacePressesTheFocusedKey", {"tab", "space"}, "Button1", "1"},
+    {"EnterPressesTheFocusedKey", {"tab", "enter", "enter"}, "Button1", "11"},
+    // No key is the default: Enter on the display presses nothing.
+    {"EnterOnTheDisplayPressesNothing", {"type:12", "enter"}, "Edit1", "12"},
+    // A box shown by a key pressed from the keyboard; the focus stays on it.
+    {"BoxFromTheKeyboardKeepsTheFocus",
+     std::vector<std::string>{"type:abc"} + Tabs(10) + std::vector<std::string>{"space"},
+     "Button10",
+     "abc",
+     {ConvertErrorBox("abc")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardConformance, testing::ValuesIn(keyboardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The title rule: the file name after the last "/" or "\", cut at its first

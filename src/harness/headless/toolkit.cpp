@@ -20,3 +20,18 @@ void SelectAllOf(TEdit& edit) {
 void CursorToEndOf(TEdit& edit) {
   edit.SetCursorPosition(edit.Length());
 }
+
+void ActivateWindow(TForm& form) {
+  form.Show();
+}
+
+void PressWindowKey(TForm& form, WindowKey key) {
+  static constexpr TForm::Key keys[] = {TForm::Key::Tab,   TForm::Key::ShiftTab, TForm::Key::Left,
+                                        TForm::Key::Right, TForm::Key::Up,       TForm::Key::Down,
+                                        TForm::Key::Space, TForm::Key::Enter};
+  form.KeyDown(keys[static_cast<int>(key)]);
+}
+
+std::string FocusedName(TForm& form) {
+  return form.Focused() ? form.Focused()->Name() : std::string();
+}

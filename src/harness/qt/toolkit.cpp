@@ -6,6 +6,7 @@
 #include "harness/windowless_calculator.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <string>
 
@@ -37,4 +38,41 @@ void SelectAllOf(TEdit& edit) {
 
 void CursorToEndOf(TEdit& edit) {
   edit.end(false);
+}
+
+void ActivateWindow(TForm& form) {
+  form.show();
+  form.activateWindow();
+  // The window system's answer (activation, then the focus) comes as events.
+  for (int round = 0; round < 100 && QApplication::activeWindow() != &form; ++round)
+    QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+void PressWindowKey(TForm&, WindowKey key) {
+  struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+  };
+  static const Stroke strokes[] = {
+      {Qt::Key_Tab, Qt::NoModifier, "\t"},  {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+      {Qt::Key_Left, Qt::NoModifier, ""},   {Qt::Key_Right, Qt::NoModifier, ""},
+      {Qt::Key_Up, Qt::NoModifier, ""},     {Qt::Key_Down, Qt::NoModifier, ""},
+      {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+  };
+  const Stroke& s = strokes[static_cast<int>(key)];
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+      return;
+    QKeyEvent event(type, s.key, s.modifiers, QString::fromLatin1(s.text));
+    QApplication::sendEvent(target, &event);
+    QCoreApplication::processEvents();
+  }
+}
+
+std::string FocusedName(TForm&) {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused ? focused->objectName().toStdString() : std::string();
 }
