@@ -8,7 +8,7 @@ the scripts that type them: scripts/compare-drivers.py and the page test.
 
 The file's header describes its format. This is its one reader: run as
 `hostile_texts.py --cpp OUT`, it writes the rows as C++ for reliability-tests
-(tests/reliability/hostile_display_test.cpp), which builds them in. Standard
+(tests/app/reliability/hostile_display_test.cpp), which builds them in. Standard
 library only.
 """
 
@@ -136,7 +136,7 @@ def _cpp_pieces(pieces):
 
 
 def cpp(path=PATH):
-    """The rows as C++: HostileRows(), of the type tests/reliability/hostile_rows.h declares."""
+    """The rows as C++: HostileRows(), of the type tests/app/reliability/hostile_rows.h declares."""
     hows = {"bytes": "How::Bytes", "text": "How::Text", "typed": "How::Typed"}
     outcomes = {"error": "Outcome::ConvertError", "overflow": "Outcome::Overflow",
                 "any": "Outcome::Any"}
