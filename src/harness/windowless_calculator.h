@@ -47,7 +47,7 @@ void SelectAllOf(TEdit& edit);
 void CursorToEndOf(TEdit& edit);
 
 // The keys of the window's own keyboard rules.
-enum class WindowKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter };
+enum class WindowKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
 
 // The backend's part of the window's keyboard. ActivateWindow shows form and
 // makes it the active window, as the program's start does (never on a

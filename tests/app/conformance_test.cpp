@@ -132,10 +132,11 @@ class KeyboardConformance : public Calculator, public testing::WithParamInterfac
 
 TEST_P(KeyboardConformance, WindowKeyboardRule) {
   const std::pair<const char*, WindowKey> keys[] = {
-      {"tab", WindowKey::Tab},     {"shift+tab", WindowKey::ShiftTab},
-      {"left", WindowKey::Left},   {"right", WindowKey::Right},
-      {"up", WindowKey::Up},       {"down", WindowKey::Down},
-      {"space", WindowKey::Space}, {"enter", WindowKey::Enter},
+      {"tab", WindowKey::Tab},       {"shift+tab", WindowKey::ShiftTab},
+      {"left", WindowKey::Left},     {"right", WindowKey::Right},
+      {"up", WindowKey::Up},         {"down", WindowKey::Down},
+      {"space", WindowKey::Space},   {"enter", WindowKey::Enter},
+      {"escape", WindowKey::Escape},
   };
   calculator.Activate();
   for (const std::string& step : GetParam().steps) {
@@ -171,6 +172,9 @@ const std::vector<KeyboardCase> keyboardCases = {
     {"EnterPressesTheFocusedKey", {"tab", "enter", "enter"}, "Button1", "11"},
     // No key is the default: Enter on the display presses nothing.
     {"EnterOnTheDisplayPressesNothing", {"type:12", "enter"}, "Edit1", "12"},
+    // Nor the cancel key: Escape presses nothing anywhere.
+    {"EscapeOnTheDisplayPressesNothing", {"type:12", "escape"}, "Edit1", "12"},
+    {"EscapeOnAKeyPressesNothing", {"tab", "escape"}, "Button1", "0"},
     // A box shown by a key pressed from the keyboard; the focus stays on it.
     {"BoxFromTheKeyboardKeepsTheFocus",
      std::vector<std::string>{"type:abc"} + Tabs(10) + std::vector<std::string>{"space"},

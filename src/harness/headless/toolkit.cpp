@@ -26,9 +26,9 @@ void ActivateWindow(TForm& form) {
 }
 
 void PressWindowKey(TForm& form, WindowKey key) {
-  static constexpr TForm::Key keys[] = {TForm::Key::Tab,   TForm::Key::ShiftTab, TForm::Key::Left,
-                                        TForm::Key::Right, TForm::Key::Up,       TForm::Key::Down,
-                                        TForm::Key::Space, TForm::Key::Enter};
+  static constexpr TForm::Key keys[] = {
+      TForm::Key::Tab,  TForm::Key::ShiftTab, TForm::Key::Left,  TForm::Key::Right, TForm::Key::Up,
+      TForm::Key::Down, TForm::Key::Space,    TForm::Key::Enter, TForm::Key::Escape};
   form.KeyDown(keys[static_cast<int>(key)]);
 }
 

@@ -56,10 +56,11 @@ void PressWindowKey(TForm&, WindowKey key) {
     const char* text;
   };
   static const Stroke strokes[] = {
-      {Qt::Key_Tab, Qt::NoModifier, "\t"},  {Qt::Key_Backtab, Qt::ShiftModifier, ""},
-      {Qt::Key_Left, Qt::NoModifier, ""},   {Qt::Key_Right, Qt::NoModifier, ""},
-      {Qt::Key_Up, Qt::NoModifier, ""},     {Qt::Key_Down, Qt::NoModifier, ""},
-      {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+      {Qt::Key_Tab, Qt::NoModifier, "\t"},      {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+      {Qt::Key_Left, Qt::NoModifier, ""},       {Qt::Key_Right, Qt::NoModifier, ""},
+      {Qt::Key_Up, Qt::NoModifier, ""},         {Qt::Key_Down, Qt::NoModifier, ""},
+      {Qt::Key_Space, Qt::NoModifier, " "},     {Qt::Key_Return, Qt::NoModifier, "\r"},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
   };
   const Stroke& s = strokes[static_cast<int>(key)];
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {

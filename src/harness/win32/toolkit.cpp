@@ -32,8 +32,8 @@ void ActivateWindow(TForm& form) {
 }
 
 void PressWindowKey(TForm&, WindowKey key) {
-  static constexpr WPARAM keys[] = {VK_TAB, VK_TAB,  VK_LEFT,  VK_RIGHT,
-                                    VK_UP,  VK_DOWN, VK_SPACE, VK_RETURN};
+  static constexpr WPARAM keys[] = {VK_TAB,  VK_TAB,   VK_LEFT,   VK_RIGHT, VK_UP,
+                                    VK_DOWN, VK_SPACE, VK_RETURN, VK_ESCAPE};
   // Shift held as the dialog manager reads it (GetKeyState), for Shift+Tab.
   BYTE state[256];
   GetKeyboardState(state);

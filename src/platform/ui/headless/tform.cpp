@@ -44,5 +44,7 @@ void TForm::KeyDown(Key key) {
     if (onKey)
       ClickedAt(at);
     break;
+  case Key::Escape:
+    break;
   }
 }

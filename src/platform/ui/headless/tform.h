@@ -33,9 +33,9 @@ public:
   // The keys of the window's keyboard rules, as the user presses them where
   // the focus is: Tab and Shift+Tab walk the tab order and wrap; on a key, the
   // arrows go to the next (Right, Down) or previous (Left, Up) control and
-  // Space and Enter press it. On the display they do nothing here (its cursor
-  // keys are the user's Type and cursor, tedit.h).
-  enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter };
+  // Space and Enter press it; Escape presses nothing. On the display they do
+  // nothing here (its cursor keys are the user's Type and cursor, tedit.h).
+  enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
   void KeyDown(Key key);
   bool Visible() const { return visible_; }
   // The control with the focus, or null.
