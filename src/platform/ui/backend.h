@@ -35,16 +35,17 @@
 //    toolkit to start takes plain_process.h.
 //  - The functions the shared headers declare and leave to the backend to
 //    define (a missing one fails at link time under its own name): in
-//    tapplication.h, TApplication's constructor, SetIcon, Run,
-//    ProcessMessages and WatchForm (described_application.cpp serves the
-//    described backends), ExecutablePath and LowerCase; in boxes.h,
-//    ToolkitBoxPresenter.
+//    tapplication.h, SetIcon, Run, ProcessMessages and WatchForm
+//    (described_application.cpp serves the described backends),
+//    ExecutablePath and LowerCase; in boxes.h, ToolkitBoxPresenter.
 //  - backend.cmake: its sources, its libraries, whether its window is
 //    described (DENTAKU_UI_DESCRIBED_<name>) or built by uic (DENTAKU_UI_UIC_<name>).
 //  - For the tests, harness/<name>/toolkit.cpp (optional: a backend without
 //    one runs no harness tests): WindowlessToolkit, which starts the toolkit
-//    without showing anything, and the user's part of the display, TypeInto,
-//    SelectAllOf and CursorToEndOf (harness/windowless_calculator.h).
+//    without showing anything on a screen; the user's part of the display,
+//    TypeInto, SelectAllOf and CursorToEndOf; and of the window's keyboard,
+//    ActivateWindow, PressWindowKey and FocusedName
+//    (harness/windowless_calculator.h).
 //
 // THE RULES every backend keeps; its own headers say only how.
 //
