@@ -33,22 +33,24 @@ once each. A fault stops the build with the file, the control and the rule.
 Runs on the build machine with the Python standard library only.
 """
 import html
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
 # Values a description may name, and their names in platform/ui/description.h.
-SYSTEM_COLOURS = {
-    "clBtnFace": "SystemColor::BtnFace",
-    "clBtnText": "SystemColor::BtnText",
-    "clWindow": "SystemColor::Window",
-    "clWindowText": "SystemColor::WindowText",
-    "clHighlight": "SystemColor::Highlight",
-    "clHighlightText": "SystemColor::HighlightText",
-    "clInfoBk": "SystemColor::InfoBk",
-    "clInfoText": "SystemColor::InfoText",
-    "clWindowFrame": "SystemColor::WindowFrame",
-}
+def system_colour_names():
+    """The system colour names a description may give, as the class library
+    lists them (SystemColorNames in platform/ui/description.h)."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "src",
+                          "platform", "ui", "description.h")
+    with open(header, encoding="utf-8") as f:
+        text = f.read()
+    table = re.search(r"SystemColorNames\[\] = \{(.*?)\};", text, re.S).group(1)
+    return re.findall(r'"(cl\w+)"', table)
+
+
+SYSTEM_COLOURS = {name: "SystemColor::" + name[2:] for name in system_colour_names()}
 # The system colours as a page's CSS names them: the page's style sheet, which
 # both the drawn and the live window take, is written from them.
 CSS_COLOURS = {
@@ -62,6 +64,7 @@ CSS_COLOURS = {
     "clInfoText": "InfoText",
     "clWindowFrame": "WindowFrame",
 }
+assert set(CSS_COLOURS) == set(SYSTEM_COLOURS), "a system colour without its CSS name"
 CHARSETS = {
     "DEFAULT_CHARSET": "Charset::Default",
     "ANSI_CHARSET": "Charset::Ansi",

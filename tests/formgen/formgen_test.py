@@ -38,6 +38,21 @@ FAULTS = [
      "Edit1: the property MaxLength is not known"),
     ("unknown control class", '<widget class="TEdit" name="Edit1">', '<widget class="TMemo" name="Edit1">',
      "Edit1: the control class TMemo is not known"),
+    ("font style", "<bold>false</bold>", "<bold>true</bold>", "TForm1: font style bold is not known"),
+    ("Left without Top", '<property name="Top" stdset="0">\n   <number>128</number>\n  </property>\n', "",
+     "TForm1: Left and Top come together"),
+    ("top widget no form", '<widget class="TForm" name="TForm1">', '<widget class="QWidget" name="TForm1">',
+     "the description's top widget must be a TForm"),
+    ("control inside a control", '<widget class="TEdit" name="Edit1">',
+     '<widget class="TEdit" name="Edit1">\n   <widget class="TButton" name="Inner"/>',
+     "Edit1: controls inside controls are not known"),
+    ("two controls of one name", '<widget class="TButton" name="Button1">',
+     '<widget class="TButton" name="Edit1">', "TForm1: two controls have the same name"),
+    ("one control in two tab stops", "<tabstop>Button1</tabstop>", "<tabstop>Edit1</tabstop>",
+     "Edit1: more than one tab stop names it"),
+    ("value of an unknown type", '<property name="Left" stdset="0">\n   <number>447</number>',
+     '<property name="Left" stdset="0">\n   <double>447</double>',
+     "property Left: values of type double are not known"),
 ]
 
 

@@ -143,7 +143,7 @@ std::string FromUtf8(std::string_view utf8) {
     const Scalar scalar = ReadUtf8(bytes + i, utf8.size() - i);
     if (scalar.length == 0) {
       out += '?';
-      i += std::min(Utf8SequenceLength(utf8.data() + i, utf8.size() - i), utf8.size() - i);
+      i += std::min(Utf8SequenceReach(utf8.data() + i, utf8.size() - i), utf8.size() - i);
       continue;
     }
     i += scalar.length;

@@ -97,16 +97,13 @@ SoftExtended SoftExtended::FromUnusualDouble(double value) {
     return SoftExtended(kIntegerBit | kQuietBit | (fraction << 11),
                         static_cast<std::uint16_t>(sign | kExponentMask));
   }
-  if (biased == 0) {
-    if (fraction == 0)
-      return FromBits(Zero(negative));
-    // A subnormal double, fraction × 2^-1074, is a normal extended value.
-    const int shift = std::countl_zero(fraction);
-    const int exponent = -1074 + 63 - shift;
-    return SoftExtended(fraction << shift, static_cast<std::uint16_t>(sign | (exponent + kBias)));
-  }
-  return SoftExtended(kIntegerBit | (fraction << 11),
-                      static_cast<std::uint16_t>(sign | (biased - 1023 + kBias)));
+  // Else the exponent field is 0 (FromDouble loads a normal double itself).
+  if (fraction == 0)
+    return FromBits(Zero(negative));
+  // A subnormal double, fraction × 2^-1074, is a normal extended value.
+  const int shift = std::countl_zero(fraction);
+  const int exponent = -1074 + 63 - shift;
+  return SoftExtended(fraction << shift, static_cast<std::uint16_t>(sign | (exponent + kBias)));
 }
 
 SoftExtended SoftExtended::Denormalised(bool negative, int exponent, U128 significand,
