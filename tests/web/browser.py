@@ -11,7 +11,9 @@ tests or of the start-up benchmark, in one of three engines, all from Debian:
 Each reaches no host but 127.0.0.1 and starts with a fresh profile. The three
 are driven through the same few calls (Engine); what only Chromium can do is
 reached through Engine.cdp, which the others do not have. The server counts
-the requests for each path (with its query), and puts a hook first in the head
+the requests for each path (with its query), serves the site under any folder
+/fresh-NAME/ too (a page no service worker controls yet), can hold a file back
+or fail it (Server.hold, Server.fail), and puts a hook first in the head
 of every HTML page it serves that posts the page's console errors and warnings
 (and its uncaught errors and policy violations) back to it, so that every
 engine's console is read the same way, WebKit's driver having no log (what
@@ -28,7 +30,9 @@ import http.server
 import json
 import os
 import pathlib
+import re
 import signal
+import socket
 import subprocess
 import tempfile
 import threading
@@ -77,6 +81,8 @@ class Server(http.server.ThreadingHTTPServer):
         self.head = CONSOLE_HOOK + head
         self.requests = collections.Counter()
         self.console = []
+        self.held = {}     # path: threading.Event, set when it may go
+        self.failing = {}  # path: "missing", "broken" or "refused"
         self.lock = threading.Lock()
         super().__init__(("127.0.0.1", 0), QuietHandler)
         self.port = self.server_address[1]
@@ -96,6 +102,26 @@ class Server(http.server.ThreadingHTTPServer):
             self.server_close()
             self.thread = None
 
+    def hold(self, path):
+        """path answered only once release(path) is called (or after a minute)."""
+        with self.lock:
+            self.held[path] = threading.Event()
+
+    def release(self, path):
+        with self.lock:
+            event = self.held.pop(path, None)
+        if event:
+            event.set()
+
+    def fail(self, path, how):
+        """path answered as how says: "missing" (404), "broken" (not what it
+        should be) or "refused" (the connection closed unanswered); None: as usual."""
+        with self.lock:
+            if how:
+                self.failing[path] = how
+            else:
+                self.failing.pop(path, None)
+
     def take_console(self):
         with self.lock:
             out, self.console = self.console, []
@@ -112,10 +138,28 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def __init__(self, *args, **kwargs):
         super().__init__(*args, directory=args[2].directory, **kwargs)
 
+    def translate_path(self, path):
+        return super().translate_path(re.sub(r"^/fresh-[^/]*/", "/", path))
+
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
         with self.server.lock:
             self.server.requests[self.path] += 1
+            held = self.server.held.get(path)
+            failing = self.server.failing.get(path)
+        if held:
+            held.wait(60)
+        if failing == "refused":
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if failing:
+            body = b"not found" if failing == "missing" else b"\0asm but not really"
+            self.send_response(404 if failing == "missing" else 200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
         if path.endswith(".html") or path.endswith("/"):
             file = pathlib.Path(self.translate_path(path))
             if file.is_dir():
