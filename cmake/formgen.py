@@ -273,7 +273,8 @@ def window_style(d):
         f"--window-width: {geometry.get('width', 0)}px; --window-height: {geometry.get('height', 0)}px; "
         f"--window-face: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
         f"--window-text: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; }}",
-        f".client {{ background: var(--window-face); color: var(--window-text); "
+        f".client {{ background: light-dark(var(--window-face), var(--face)); "
+        f"color: light-dark(var(--window-text), var(--face-text)); "
         f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}",
         f"#{d.class_name} {{ width: var(--window-width); height: var(--window-height); }}",
     ]

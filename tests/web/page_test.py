@@ -531,9 +531,17 @@ def test_start_fails(page, options, server, b):
     check(not others, "the console while failing: %r" % others)
 
 
+def scheme(page, name):
+    """The page in the light or the dark scheme, as the user's preference
+    would choose it (its root's color-scheme, which the page's colours follow);
+    None: the user's own."""
+    page.js("document.documentElement.style.colorScheme = arguments[0] || ''", name)
+
+
 def test_audit(page, options):
-    """axe-core inside the page, with the window and with an open box: no
-    violation of the WCAG 2.1 A and AA rules."""
+    """axe-core inside the page, with the window and with an open box, in the
+    light scheme and in the dark one: no violation of the WCAG 2.1 A and AA
+    rules (its contrast rule among them)."""
     source = (HERE / "node_modules/axe-core/axe.min.js").read_text(encoding="utf-8")
     page.js(source + "\n;window.axe = axe;")
     run = """var done = arguments[arguments.length - 1];
@@ -542,16 +550,21 @@ def test_audit(page, options):
             return [v.id, v.help, v.nodes.map(function (n) { return n.target.join(' '); })];
           }));
         }, function (e) { done([['axe failed', String(e), []]]); });"""
-    page.reset()
-    found = page.engine.js_async(run, WCAG_TAGS)
-    check(found == [], "with the window: %r" % found)
-    page.clear_display()
-    page.keys("abc")
-    page.press("＝")
-    check(page.box() is not None, "no box to audit")
-    found = page.engine.js_async(run, WCAG_TAGS)
-    page.activate("Enter")
-    check(found == [], "with an open box: %r" % found)
+    try:
+        for name in ("light", "dark"):
+            scheme(page, name)
+            page.reset()
+            found = page.engine.js_async(run, WCAG_TAGS)
+            check(found == [], "%s, with the window: %r" % (name, found))
+            page.clear_display()
+            page.keys("abc")
+            page.press("＝")
+            check(page.box() is not None, "no box to audit")
+            found = page.engine.js_async(run, WCAG_TAGS)
+            page.activate("Enter")
+            check(found == [], "%s, with an open box: %r" % (name, found))
+    finally:
+        scheme(page, None)
 
 
 def service_worker_ready(page, url):
@@ -632,10 +645,47 @@ def test_touch_phone(page, options, controls, url):
             cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else
                                             [{"x": point[0], "y": point[1]}]})
         page.wait_for("return document.getElementById('Edit1').value == '7'", 5)
+        # The boxes scale with the window: their text as large as the keys',
+        # their OK at least 44 px each way.
+        page.clear_display()
+        page.engine.insert_text("abc")
+        page.press("＝")
+        sizes = page.js("""var ok = document.querySelector('dialog.box button').getBoundingClientRect();
+            var key = document.getElementById('Button7').getBoundingClientRect();
+            return [parseFloat(getComputedStyle(document.querySelector('#box-text')).fontSize),
+                    12 * key.width / 57, ok.width, ok.height];""")
+        check(abs(sizes[0] - sizes[1]) < 0.5 and sizes[2] >= 44 and sizes[3] >= 44,
+              "the box's text %.1f px beside the keys' %.1f, its OK %.0f x %.0f" % tuple(sizes))
         page.engine.screenshot(os.path.join(options.page_dir, "screenshot-phone.png"))
+        page.activate("Enter")
     finally:
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
         cdp("Emulation.clearDeviceMetricsOverride", {})
+
+
+def test_forced_colours(page, options, url):
+    """Chromium only (its media emulation): in forced colours the caption bar
+    and the error box's icon keep the user's colours, apart from what is
+    around them."""
+    cdp = page.engine.cdp
+    cdp("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
+    try:
+        page.open(url + "?forced")
+        page.clear_display()
+        page.keys("abc")
+        page.press("＝")
+        colours = page.js("""function Of(e, pseudo) { return getComputedStyle(e, pseudo).backgroundColor; }
+            var caption = document.querySelector('.caption'), icon = document.querySelector('.box .icon');
+            return [Of(caption), Of(caption.parentNode), getComputedStyle(caption).color,
+                    Of(icon), Of(icon.closest('.box')), Of(icon, '::before')];""")
+        check(colours[0] != colours[1] and colours[0] != colours[2],
+              "the caption bar in forced colours: %r" % colours[:3])
+        check(colours[3] != colours[4] and colours[3] != colours[5],
+              "the error icon in forced colours: %r" % colours[3:])
+        page.engine.screenshot(os.path.join(options.page_dir, "screenshot-chromium-forced.png"))
+        page.activate("Enter")
+    finally:
+        cdp("Emulation.setEmulatedMedia", {"features": []})
 
 
 def test_decimal_comma(page, options, url):
@@ -748,7 +798,10 @@ def run_all(b, options, controls, order, served):
             page.reset()
             page.press("1", "2", "3", "4", "5", "+")
             page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
-            b.screenshot(os.path.join(options.page_dir, "screenshot-%s.png" % b.name))
+            for name in ("light", "dark"):
+                scheme(page, name)
+                b.screenshot(os.path.join(options.page_dir, "screenshot-%s-%s.png" % (b.name, name)))
+            scheme(page, None)
         failures += run("%s: a phone's screen" % where,
                         lambda: test_phone_size(page, options, controls, address))
     if b.name == "chromium":
@@ -756,6 +809,7 @@ def run_all(b, options, controls, order, served):
         failures += run("a phone with a touch screen",
                         lambda: test_touch_phone(page, options, controls, url))
         failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
+        failures += run("forced colours", lambda: test_forced_colours(page, options, url))
         failures += run("installable", lambda: test_installable(page, options, url))
     messages = b.console()
     failures += run("no error or warning on the console",
