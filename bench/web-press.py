@@ -36,9 +36,13 @@ ROOT = HERE.parent
 sys.path.insert(0, str(ROOT / "tests/web"))
 import browser as browser_module  # noqa: E402
 
-# Put in before any script of the page: presses "5" once the key is there.
+# Put in before any script of the page: presses "5" once the key is there
+# (the page keeps a press made before its program is live). In a folder
+# nosw-*, the same page without its service worker.
 FIRST_PRESS = """
 (function () {
+  if (location.pathname.indexOf('/nosw-') == 0 && navigator.serviceWorker)
+    navigator.serviceWorker.register = function () { return new Promise(function () {}); };
   function Try() {
     var key = document.getElementById('Button5'), display = document.getElementById('Edit1');
     if (!key || !display) return false;
@@ -53,17 +57,28 @@ FIRST_PRESS = """
 
 MEASURE = """
 var withPress = arguments[0], done = arguments[arguments.length - 1];
-// The first press answered, and the first contentful paint (null when the
-// engine reports none: Firefox reports none for a page its service worker
-// answered).
+// The first press answered: made at benchFirstPress, answered then if the
+// program was live, else when it went live and took it (the page's mark
+// dentaku-live); the page's other marks; and the first contentful paint
+// (null when the engine reports none: Firefox reports none for a page its
+// service worker answered).
+function Mark(name) {
+  var mark = performance.getEntriesByName(name)[0];
+  return mark ? mark.startTime : null;
+}
 function Measured() {
   var started = performance.now();
   (function Poll() {
     var paint = performance.getEntriesByName('first-contentful-paint')[0];
-    var ready = !withPress || window.benchFirstPress;
+    var live = Mark('dentaku-live');
+    var ready = !withPress || (window.benchFirstPress && live !== null);
     if (ready && (paint || performance.now() - started > 2000)) {
       var press = window.benchFirstPress || {};
-      return done({paint: paint ? paint.startTime : null, press: press.at, display: press.display});
+      return done({paint: paint ? paint.startTime : null,
+                   press: withPress ? Math.max(press.at, live) : null,
+                   display: document.getElementById('Edit1').value,
+                   compiled: Mark('dentaku-compiled'), runtime: Mark('dentaku-runtime-ready'),
+                   adopted: Mark('dentaku-adopted')});
     }
     setTimeout(Poll, 10);
   })();
@@ -85,8 +100,8 @@ def floor_page(page):
     """The page with its scripts and its manifest taken out."""
     floor, scripts = re.subn(r"<script\b.*?</script>\s*", "", page, flags=re.S)
     floor, manifests = re.subn(r"<link rel=\"manifest\"[^>]*>\s*", "", floor)
-    if (scripts, manifests) != (2, 1):
-        raise SystemExit("the page no longer has two scripts and a manifest: update floor_page")
+    if (scripts, manifests) != (4, 1):
+        raise SystemExit("the page no longer has four scripts and a manifest: update floor_page")
     return floor
 
 
@@ -114,6 +129,33 @@ def load(b, url, with_press):
     return measured
 
 
+def slow_link(b, args):
+    """First visits over the slow link, with the service worker and without
+    it (its registration held off), alternating: the bytes the server sent
+    for each (the worker's once it is active) and the first press answered."""
+    out = {"sw": {"bytes": [], "press": []}, "nosw": {"bytes": [], "press": []}}
+    b.server.link = browser_module.Link(args.link_kbit, args.link_rtt)
+    b.server.store = True  # a host's usual answers, which the worker revalidates
+    try:
+        for round_ in range(args.slow_rounds):
+            order = ["sw", "nosw"] if round_ % 2 == 0 else ["nosw", "sw"]
+            for kind in order:
+                folder = f"/{kind}-{round_}/"
+                measured = load(b, b.url(folder[1:] + "index.html"), True)
+                if kind == "sw":
+                    b.js_async(READY)
+                # What the browser asks for after the page (its icons) has come.
+                b.js_async("var done = arguments[arguments.length - 1]; setTimeout(done, 1500);")
+                with b.server.lock:
+                    sent = sum(n for path, n in b.server.sent.items() if path.startswith(folder))
+                out[kind]["bytes"].append(sent)
+                out[kind]["press"].append(measured["press"])
+    finally:
+        b.server.link = None
+        b.server.store = False
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--engine", default="chromium", choices=browser_module.ENGINES)
@@ -121,6 +163,10 @@ def main():
     parser.add_argument("--presses", type=int, default=500)
     parser.add_argument("--page-dir", type=pathlib.Path, default=ROOT / "build-web")
     parser.add_argument("--time-limit", type=int, default=900)
+    parser.add_argument("--slow-rounds", type=int, default=3,
+                        help="first visits over the slow link, with and without the worker")
+    parser.add_argument("--link-kbit", type=int, default=400)
+    parser.add_argument("--link-rtt", type=int, default=200, help="ms")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
@@ -129,6 +175,9 @@ def main():
         (served / "floor").mkdir()
         for round_ in range(args.rounds):
             (served / f"first-{round_}").symlink_to(served / "page")
+        for round_ in range(args.slow_rounds):
+            for kind in ("sw", "nosw"):
+                (served / f"{kind}-{round_}").symlink_to(served / "page")
         page = (served / "page/index.html").read_text(encoding="utf-8")
         (served / "floor/index.html").write_text(floor_page(page), encoding="utf-8")
 
@@ -161,6 +210,7 @@ def main():
                                                     True))
                         finally:
                             b.server.start()
+                slow = slow_link(b, args)
                 load(b, b.url("page/index.html?presses"), True)
                 b.js("""
                     window.benchPresses = [];
@@ -178,6 +228,9 @@ def main():
 
     print(f"{args.engine}: {args.rounds} interleaved loads each, medians in ms from navigation start")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
+    marks = "  ".join(f"{m} {statistics.median(t[m] for t in times['page']):.1f}"
+                      for m in ("compiled", "runtime", "adopted"))
+    print(f"  the page's marks: {marks}")
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {label:21} page {page_ms:7.1f}  floor's first paint {floor_paint:7.1f}  "
@@ -191,6 +244,13 @@ def main():
           f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")
     print("site size, gzip -9: " + ", ".join(f"{n} {v / 1024:.1f} KB" for n, v in sizes.items())
           + f"; total {sum(sizes.values()) / 1024:.1f} KB")
+    print(f"over a {args.link_kbit} kbit/s link with {args.link_rtt} ms round trips, "
+          f"{args.slow_rounds} first visits each, medians:")
+    for metric, label in (("bytes", "bytes sent"), ("press", "first press answered, ms")):
+        with_worker = statistics.median(slow["sw"][metric])
+        without = statistics.median(slow["nosw"][metric])
+        print(f"  {label:25} with the worker {with_worker:9.0f}  without {without:9.0f}  "
+              f"ratio {with_worker / without:.3f}x")
     # With the server gone, the browser says it could not check for a new
     # service worker: expected there, and only there.
     errors = [e for e in errors if "sw.js" not in e[1]]

@@ -25,6 +25,7 @@ Everything started here is ended by close(), by PID, and a time limit
 (SIGALRM) ends the run if it hangs."""
 import collections
 import contextlib
+import email.utils
 import functools
 import http.server
 import json
@@ -82,6 +83,9 @@ class Server(http.server.ThreadingHTTPServer):
         self.requests = collections.Counter()
         self.console = []
         self.held = {}     # path: threading.Event, set when it may go
+        self.link = None   # a slow link (Link) all answers share, or None
+        self.sent = collections.Counter()  # each path's bytes sent (bodies)
+        self.store = False  # True: answers may be kept in an HTTP cache, revalidated
         self.failing = {}  # path: "missing", "broken" or "refused"
         self.lock = threading.Lock()
         super().__init__(("127.0.0.1", 0), QuietHandler)
@@ -128,6 +132,27 @@ class Server(http.server.ThreadingHTTPServer):
         return out
 
 
+class Link:
+    """A slow link: one bandwidth shared by every answer, a chunk at a time,
+    and a round trip before each answer starts."""
+
+    def __init__(self, kbit_per_second, round_trip_ms):
+        self.rate = kbit_per_second * 1000 / 8  # bytes a second
+        self.round_trip = round_trip_ms / 1000
+        self.lock = threading.Lock()
+        self.free_at = 0.0
+
+    def send(self, out, data, chunk=1460):
+        for at in range(0, len(data), chunk):
+            part = data[at:at + chunk]
+            with self.lock:
+                start = max(time.monotonic(), self.free_at)
+                self.free_at = start + len(part) / self.rate
+                done = self.free_at
+            time.sleep(max(0.0, done - time.monotonic()))
+            out.write(part)
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     """Never from a cache (each load is a first visit, unless a service worker
     answers), with the .wasm type browsers need to compile while loading."""
@@ -149,6 +174,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
             failing = self.server.failing.get(path)
         if held:
             held.wait(60)
+        if self.server.link:
+            time.sleep(self.server.link.round_trip)
         if failing == "refused":
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
@@ -165,16 +192,33 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
             if file.is_dir():
                 file = file / "index.html"
             if file.is_file():
+                modified = email.utils.formatdate(int(file.stat().st_mtime), usegmt=True)
+                if self.server.store and self.headers.get("If-Modified-Since") == modified:
+                    self.send_response(304)
+                    self.end_headers()
+                    return
                 page = file.read_bytes()
                 at = page.find(b"<head>") + len(b"<head>") if b"<head>" in page else 0
                 body = page[:at] + self.server.head + page[at:]
                 self.send_response(200)
                 self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Last-Modified", modified)
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
-                self.wfile.write(body)
+                self.send_body(body)
                 return
         super().do_GET()
+
+    def send_body(self, body):
+        with self.server.lock:
+            self.server.sent[urllib.parse.urlsplit(self.path).path] += len(body)
+        if self.server.link:
+            self.server.link.send(self.wfile, body)
+        else:
+            self.wfile.write(body)
+
+    def copyfile(self, source, outputfile):
+        self.send_body(source.read())
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
@@ -185,7 +229,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", "no-cache" if self.server.store else "no-store")
         super().end_headers()
 
     def log_message(self, *args):

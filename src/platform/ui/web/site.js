@@ -49,7 +49,10 @@ var Module = (function() {
             return WebAssembly.instantiateStreaming(response.clone(), imports)
                 .catch(function() { return FromBytes(response.clone(), imports); });
           })
-          .then(function(result) { instantiated(result.instance, result.module); }, Fail);
+          .then(function(result) {
+            performance.mark("dentaku-compiled");
+            instantiated(result.instance, result.module);
+          }, Fail);
       return {};
     }
   };

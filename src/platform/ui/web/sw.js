@@ -13,22 +13,26 @@ const VERSION = "@PROJECT_VERSION@";
 const CACHE = "dentaku-" + VERSION;
 // What the page needs to open and compute, and the icons the browser asks for
 // with it; the larger icons are kept as they are asked for.
+// The site's folder is its page, kept once under both names.
 const FILES = [
-  "./", "index.html", "index.js", "index.wasm", "manifest.webmanifest", "icon.svg", "icon-192.png"
+  [ "index.html", "./" ], [ "index.js" ], [ "index.wasm" ], [ "manifest.webmanifest" ],
+  [ "icon.svg" ], [ "icon-192.png" ]
 ];
 
-async function Keep(cache, file) {
-  if (await cache.match(file))
+async function Keep(cache, names) {
+  if (await cache.match(names[0]))
     return;
-  const response = await fetch(file, {cache : "no-cache"});
+  const response = await fetch(names[0], {cache : "no-cache"});
   if (!response.ok)
-    throw new Error(file + ": " + response.status);
-  await cache.put(file, response);
+    throw new Error(names[0] + ": " + response.status);
+  for (const name of names.slice(1))
+    await cache.put(name, response.clone());
+  await cache.put(names[0], response);
 }
 
 async function Install() {
   const cache = await caches.open(CACHE);
-  await Promise.all(FILES.map((file) => Keep(cache, file)));
+  await Promise.all(FILES.map((names) => Keep(cache, names)));
   await self.skipWaiting();
 }
 
