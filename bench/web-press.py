@@ -4,7 +4,8 @@
 a static page, its script taken out (the window drawn, 18 controls, no script).
 
 Usage: bench/web-press.py [--engine chromium|firefox|webkit] [--rounds N]
-                          [--presses N] [--page-dir build-web]
+                          [--presses N] [--page-dir build-web] [--slow-rounds N]
+                          [--link-kbit 400] [--link-rtt 200]
 
 Serves the site (--page-dir/site) and the floor from 127.0.0.1 (never from an
 HTTP cache) to one browser of the engine (tests/web/browser.py), and loads
@@ -12,8 +13,10 @@ them in turn, the order alternating each round, each page load a first visit
 (from a folder of its own, which no service worker controls yet). For each load the
 browser's clock gives, from navigation start, the first contentful paint and,
 on the page, the first key press answered: a script the server puts first in
-the page clicks "5" as soon as the live key exists, and the time is taken once
-the display shows "5". A page with no script answers no press: the floor is
+the page clicks "5" as soon as the key exists (the page keeps it until its
+program is live), and the time is the page's own: its mark dentaku-live, when
+the program has taken the press, or the press itself if it came later; the
+page's other marks (compiled, runtime ready, adopted) show where the time goes. A page with no script answers no press: the floor is
 ready for its user when it shows, so both of the page's times are set against
 the floor's first paint. Then the second visits, the service worker in
 place: loads with the server there and with it gone, alternating, their first
@@ -21,6 +24,11 @@ press answered set against each other. Then, on the page, --presses real mouse
 presses on the keys (the driver's clicks): from the event's time stamp to the
 display updated, after the key's handler. Printed: medians and ratios, the
 presses' 50th and 95th percentiles and maximum, and the site's gzipped size.
+Last, first visits over an emulated slow link at the server (--link-kbit
+shared by every answer, --link-rtt before each), --slow-rounds with the
+service worker and as many without it (its registration held off), the host
+letting the browser revalidate: the bytes sent, the worker's included, and
+the first press answered, with against without.
 """
 import argparse
 import gzip
@@ -180,6 +188,7 @@ def main():
                 (served / f"{kind}-{round_}").symlink_to(served / "page")
         page = (served / "page/index.html").read_text(encoding="utf-8")
         (served / "floor/index.html").write_text(floor_page(page), encoding="utf-8")
+        shutil.copy(served / "page/icon.svg", served / "floor/icon.svg")
 
         times = {"floor": [], "page": [], "online": [], "offline": []}
         presses = []
