@@ -49,8 +49,10 @@ import browser as browser_module  # noqa: E402
 # nosw-*, the same page without its service worker.
 FIRST_PRESS = """
 (function () {
-  if (location.pathname.indexOf('/nosw-') == 0 && navigator.serviceWorker)
+  if (location.pathname.indexOf('/nosw-') == 0 && navigator.serviceWorker) {
     navigator.serviceWorker.register = function () { return new Promise(function () {}); };
+    Object.defineProperty(window, 'caches', {value: undefined});
+  }
   function Try() {
     var key = document.getElementById('Button5'), display = document.getElementById('Edit1');
     if (!key || !display) return false;

@@ -70,7 +70,6 @@ mergeInto(LibraryManager.library, {
   DentakuPageShowForm__deps : [ "$DentakuPage" ],
   DentakuPageShowForm : function(form, element) {
     var frame = DentakuPage.elements[form];
-    frame.hidden = false;
     // The first control has had the focus since the page showed, unless the
     // user has moved it already.
     var control = DentakuPage.elements[element];
