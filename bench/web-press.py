@@ -88,6 +88,7 @@ function Measured() {
                    press: withPress ? Math.max(press.at, live) : null,
                    display: document.getElementById('Edit1').value,
                    compiled: Mark('dentaku-compiled'), runtime: Mark('dentaku-runtime-ready'),
+                   created: Mark('dentaku-form-created'),
                    adopted: Mark('dentaku-adopted')});
     }
     setTimeout(Poll, 10);
@@ -240,7 +241,7 @@ def main():
     print(f"{args.engine}: {args.rounds} interleaved loads each, medians in ms from navigation start")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
     marks = "  ".join(f"{m} {statistics.median(t[m] for t in times['page']):.1f}"
-                      for m in ("compiled", "runtime", "adopted"))
+                      for m in ("compiled", "runtime", "created", "adopted"))
     print(f"  the page's marks: {marks}")
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
         page_ms = statistics.median(t[metric] for t in times["page"])

@@ -531,6 +531,27 @@ def test_start_fails(page, options, server, b):
     check(not others, "the console while failing: %r" % others)
 
 
+def test_other_window(page, options, served, b):
+    """A page built from another description (a key missing, a key of the
+    wrong kind): the program stops at once, saying which control, and the
+    page says it cannot start."""
+    html = (served / "index.html").read_text(encoding="utf-8")
+    for name, old, new, said in (
+            ("missing", 'id="Button5"', 'id="Button55"', "the page holds no button named Button5"),
+            ("other-kind", '<input type="text" id="Edit1"', '<button id="Edit1"',
+             "the page holds no text field named Edit1")):
+        folder = served / ("other-window-" + name)
+        folder.mkdir()
+        for file in ("index.js", "index.wasm"):
+            (folder / file).symlink_to(served / file)
+        check(html.count(old) == 1, "the page no longer has %r" % old)
+        (folder / "index.html").write_text(html.replace(old, new), encoding="utf-8")
+        page.engine.get(page.engine.url(folder.name + "/index.html"))
+        page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'failed'", 20)
+        console = b.console()
+        check(any(said in text for _, text in console), "%s: the console says %r" % (name, console))
+
+
 def scheme(page, name):
     """The page in the light or the dark scheme, as the user's preference
     would choose it (its root's color-scheme, which the page's colours follow);
@@ -763,6 +784,8 @@ def run_all(b, options, controls, order, served):
     failures = run("presses before the program is live",
                    lambda: test_early_presses(page, options, b.server))
     failures += run("a start that fails", lambda: test_start_fails(page, options, b.server, b))
+    failures += run("a page built from another description",
+                    lambda: test_other_window(page, options, served, b))
     page.open(url)
     failures += run("the WebAssembly fetched once",
                     lambda: test_wasm_fetched_once(page, options, b.server))

@@ -38,6 +38,7 @@ mergeInto(LibraryManager.library, {
 
   DentakuPageAdoptForm__deps : [ "$DentakuPage" ],
   DentakuPageAdoptForm : function(name, title) {
+    performance.mark("dentaku-form-created"); // the program has started its window
     var frame = document.getElementById(UTF8ToString(name));
     if (!frame || !frame.classList.contains("form"))
       return -1;
