@@ -212,10 +212,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def send_body(self, body):
         with self.server.lock:
             self.server.sent[urllib.parse.urlsplit(self.path).path] += len(body)
-        if self.server.link:
-            self.server.link.send(self.wfile, body)
-        else:
-            self.wfile.write(body)
+        try:
+            if self.server.link:
+                self.server.link.send(self.wfile, body)
+            else:
+                self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser stopped reading (a load it gave up)
 
     def copyfile(self, source, outputfile):
         self.send_body(source.read())
