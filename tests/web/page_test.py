@@ -15,13 +15,16 @@ window description (--ui), counts the WebAssembly's fetches (the service
 worker's too), reads the console (where the server's hook also reports any
 violation of the page's policy; the one-file page is served once for it),
 presses keys and types before the program is live (its WebAssembly held back)
-and starts it with the WebAssembly missing, broken or refused, audits the page with axe-core (tests/web/node_modules, `npm ci`) with
-the window and with an open box, opens the site again with the server gone
+and starts it with the WebAssembly missing, broken or refused and from a page
+of another description, audits the page with axe-core (tests/web/node_modules,
+`npm ci`) with the window and with an open box, in the light and the dark
+scheme, opens the site again with the server gone
 (its service worker) and after a second version replaced the first, and keeps
-a screenshot per engine in --page-dir (screenshot-ENGINE.png). What only
+a screenshot per engine and scheme in --page-dir (screenshot-ENGINE-light.png,
+screenshot-ENGINE-dark.png; Chromium's forced colours too). What only
 Chromium can do is tested in Chromium alone, and said so: a phone's screen
-with a touch screen (mobile emulation), the browser's language, and what stands in the
-way of installing the site. With --keys, the display is also held to what the
+with a touch screen (mobile emulation; its boxes too), forced colours, the
+browser's language, and what stands in the way of installing the site. With --keys, the display is also held to what the
 Linux driver shows for the same keys. Every process it starts is ended by its
 PID, and the whole run has a time limit. Exit status 0 when every check
 passes, 1 when one fails, 2 when a browser cannot be driven.
