@@ -349,14 +349,16 @@ def test_tab_order_and_keys(page, options, order):
     check(sel[0] == 0 and sel[1] == sel[2], "Tab into the display selects its text: %r" % sel)
     page.keys(("Shift", "Tab"))
     check(page.focused() == order[-1], "Shift+Tab from the display goes to %r" % page.focused())
-    # The arrow keys move between the keys by their places, as on the desktop.
-    for start, arrow, end in (("5", "ArrowRight", "6"), ("5", "ArrowLeft", "4"),
-                              ("5", "ArrowUp", "2"), ("5", "ArrowDown", "8"),
-                              ("＝", "ArrowRight", "AC"), ("÷", "ArrowRight", "÷"),
-                              ("+", "ArrowLeft", "3"), ("0", "ArrowUp", "7")):
+    # On a key the arrow keys walk the tab order, Right and Down forward, Left
+    # and Up back, round the ends to the display.
+    for start, arrow, end in (("5", "ArrowRight", "6"), ("5", "ArrowDown", "6"),
+                              ("5", "ArrowLeft", "4"), ("5", "ArrowUp", "4"),
+                              ("＝", "ArrowRight", "."), ("÷", "ArrowDown", "＝"),
+                              ("+", "ArrowLeft", "9"), ("1", "ArrowUp", "Edit1"),
+                              ("0", "ArrowRight", "Edit1")):
         page.js("document.getElementById('%s').focus()" % KEY[start])
         page.keys((arrow,))
-        check(page.focused() == KEY[end], "an arrow from %s went to %r, not %s"
+        check(page.focused() == KEY.get(end, end), "an arrow from %s went to %r, not %s"
               % (start, page.focused(), end))
     check(page.display() == "0", "an arrow pressed a key")
     page.js("document.getElementById('%s').focus()" % KEY["4"])

@@ -32,60 +32,29 @@ var DentakuWindow = (function() {
     return target && target.closest ? target.closest("#dentaku .client") : null;
   }
 
-  // The arrow keys move the focus from a key to the nearest key that way, as
-  // the desktop's buttons do: first one that overlaps it across the way, by
-  // distance along it, then any other, by straight distance.
-  var arrows =
-      {ArrowUp : [ 0, -1 ], ArrowDown : [ 0, 1 ], ArrowLeft : [ -1, 0 ], ArrowRight : [ 1, 0 ]};
-  function Box(e) {
-    return {
-      x : e.offsetLeft,
-      y : e.offsetTop,
-      r : e.offsetLeft + e.offsetWidth - 1,
-      b : e.offsetTop + e.offsetHeight - 1
-    };
-  }
-  function MoveFocus(client, from, way) {
-    var t = Box(from), gx = (t.x + t.r) >> 1, gy = (t.y + t.b) >> 1;
-    var best = null, bestScore = -1;
-    client.querySelectorAll("button").forEach(function(button) {
-      if (button == from || button.disabled)
-        return;
-      var c = Box(button), px = (c.x + c.r) >> 1, py = (c.y + c.b) >> 1, score;
-      if (way[1] && c.x < t.r && t.x < c.r)
-        score = Math.abs(py - gy) * 65536 + Math.abs(px - gx);
-      else if (way[0] && c.y < t.b && t.y < c.b)
-        score = Math.abs(px - gx) * 65536 + Math.abs(py - gy);
-      else
-        score = 1073741824 + (py - gy) * (py - gy) + (px - gx) * (px - gx);
-      if (score > bestScore && best)
-        return;
-      if ((way[0] && (px - gx) * way[0] > 0) || (way[1] && (py - gy) * way[1] > 0)) {
-        best = button;
-        bestScore = score;
-      }
-    });
-    if (best)
-      best.focus();
-  }
-  // Tab goes round the controls, as in a desktop window.
+  // Tab goes round the controls, as in a desktop window; on a key the arrows
+  // walk the same order, Right and Down forward, Left and Up back (on the
+  // display they move its cursor, as the browser does).
+  var ARROWS = {ArrowRight : 1, ArrowDown : 1, ArrowLeft : -1, ArrowUp : -1};
   document.addEventListener("keydown", function(event) {
     var client = ClientOf(event.target);
     if (!client || event.altKey || event.ctrlKey || event.metaKey)
       return;
-    if (arrows[event.key] && event.target.tagName == "BUTTON") {
-      event.preventDefault();
-      MoveFocus(client, event.target, arrows[event.key]);
+    var arrow = event.target.tagName == "BUTTON" ? ARROWS[event.key] : undefined;
+    if (!arrow && event.key != "Tab")
       return;
+    var controls = Array.prototype.slice.call(client.querySelectorAll("input, button"));
+    var at = controls.indexOf(event.target), to;
+    if (arrow) {
+      to = controls[(at + arrow + controls.length) % controls.length];
+    } else {
+      // Within the order the browser's own Tab serves; only the ends wrap.
+      var first = controls[0], last = controls[controls.length - 1];
+      to = event.shiftKey ? (event.target == first ? last : null)
+                          : (event.target == last ? first : null);
+      if (!to)
+        return;
     }
-    if (event.key != "Tab")
-      return;
-    var controls = client.querySelectorAll("input, button");
-    var first = controls[0], last = controls[controls.length - 1];
-    var to = event.shiftKey ? (event.target == first ? last : null)
-                            : (event.target == last ? first : null);
-    if (!to)
-      return;
     event.preventDefault();
     to.focus();
     if (to.select)
