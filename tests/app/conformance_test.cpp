@@ -89,6 +89,16 @@ const std::vector<DisplayCase> displayCases = {
     {"PastingFillsTheRoomLeft",
      {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "23"}},
      Repeat("1", Limit - 1) + "2"},
+    // Never half a character: one of two UTF-16 units needs both.
+    {"NoRoomForHalfACharacter",
+     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "\xF0\x9F\x98\x80"}},
+     Repeat("1", Limit - 1)},
+    {"PastingStopsBeforeACharacterWithoutRoom",
+     {{Step::Set, Repeat("1", Limit - 2)},
+      {Step::End, ""},
+      {Step::Type, "2\xF0\x9F\x98\x80"
+                   "3"}},
+     Repeat("1", Limit - 2) + "2"},
     // The program's longer text is never cut; the user cannot lengthen it, but
     // can shorten it.
     {"ProgramTextNeverCut", {{Step::Set, Repeat("9", Limit + 100)}}, Repeat("9", Limit + 100)},

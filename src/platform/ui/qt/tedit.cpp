@@ -2,11 +2,34 @@
 #include "platform/ui/qt/tedit.h"
 
 #include <QFocusEvent>
+#include <QValidator>
 
 #include <algorithm>
 
+namespace {
+
+// QLineEdit's limit cuts what is typed or pasted at the last unit that fits,
+// which can be the first half of a character of two UTF-16 units; that half
+// is taken out again, so the edit stops before the character instead.
+class WholeCharacters : public QValidator {
+public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int& cursor) const override {
+    if (cursor > 0 && cursor <= text.size() && text[cursor - 1].isHighSurrogate() &&
+        (cursor == text.size() || !text[cursor].isLowSurrogate())) {
+      text.remove(cursor - 1, 1);
+      --cursor;
+    }
+    return Acceptable;
+  }
+};
+
+} // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(UserTextLimit);
+  setValidator(new WholeCharacters(this));
   connect(this, &QLineEdit::textEdited, this, &TEdit::LowerLimitAfterEdit);
 }
 

@@ -3,9 +3,9 @@
 // its maxLength is the user's limit, raised to the length of a longer text
 // the program sets and lowered after each edit of the user's; the focus
 // reason tells the keyboard from a click, and a focus that left only with the
-// window (a box, another program) selects nothing on its return. QLineEdit's
-// limit cuts a character of two UTF-16 units in half when only one unit is
-// left (the half reads as "?"): the one rule of the display not kept here.
+// window (a box, another program) selects nothing on its return; a validator
+// takes back the half character QLineEdit's limit leaves when only one unit
+// of room is left for a character of two.
 #pragma once
 
 #include "platform/core/ansistring.h"
