@@ -4,7 +4,9 @@
 // the EDIT control's own limit (EM_SETLIMITTEXT, UTF-16 units, which never
 // cuts WM_SETTEXT), and the dialog manager's selection when the keyboard
 // brings the focus (see TForm). Setting the text puts the cursor at its
-// start, as WM_SETTEXT does.
+// start, as WM_SETTEXT does. The EDIT control's limit can take the first half
+// of a character of two UTF-16 units, typed or pasted, when one unit of room
+// is left: WindowProc takes such a half back.
 #pragma once
 
 #include "platform/core/ansistring.h"
@@ -21,4 +23,7 @@ public:
 
   AnsiString Text() const;
   void SetText(const AnsiString& text);
+
+protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
