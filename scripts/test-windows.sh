@@ -11,10 +11,11 @@
 source "$(dirname "$0")/leg-prelude.sh"
 
 # The reference: the x86-64 driver.
+# shellcheck disable=SC2119 # no further targets
 leg_reference_driver
 leg_step "x86-64 dentaku-keys"
 
-build=build-windows
+build="build-windows"
 cmake --preset windows -DDENTAKU_WERROR=ON >/dev/null
 timeout 3600 cmake --build --preset windows
 leg_step "cross build ($build)"
@@ -56,6 +57,7 @@ apply_settings() { # prefix pixels-per-inch
     sed "s/@LOGPIXELS@/$(printf %08x "$2")/" tests/win32/wine-settings.reg.in |
       iconv -f UTF-8 -t UTF-16LE
   } >"$reg"
+  # shellcheck disable=SC1003 # a backslash, not an escape
   WINEPREFIX=$1 timeout 60 wine regedit /S "Z:$(pwd -P | tr / '\\')\\${reg//\//\\}" \
     </dev/null >/dev/null 2>&1
 }

@@ -23,7 +23,6 @@ Everything started here is ended by close(), by PID, and a time limit
 (SIGALRM) ends the run if it hangs."""
 import collections
 import contextlib
-import functools
 import http.server
 import json
 import os
@@ -32,7 +31,6 @@ import signal
 import subprocess
 import tempfile
 import threading
-import time
 import urllib.parse
 
 HERE = pathlib.Path(__file__).resolve().parent
