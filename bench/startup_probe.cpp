@@ -65,14 +65,14 @@ struct Ending {
 };
 
 Ending EndProgram(xcb_connection_t* c, pid_t pid, xcb_window_t window) {
-  // Xvfb without a window manager can lose a close message on a loaded
-  // machine, so it is sent again, and a program that never ends is killed.
+  // One close request: a program still running 20 s later is killed, and
+  // its exit status says so.
   int status = 0;
   rusage usage{};
   bool ended = false;
-  for (int attempt = 0; attempt < 8 && !ended && window != XCB_WINDOW_NONE; ++attempt) {
+  if (window != XCB_WINDOW_NONE) {
     RequestClose(c, window);
-    for (int tick = 0; tick < 50 && !ended; ++tick) {
+    for (int tick = 0; tick < 200 && !ended; ++tick) {
       ended = wait4(pid, &status, WNOHANG, &usage) == pid;
       if (!ended)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

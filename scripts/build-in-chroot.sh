@@ -10,17 +10,12 @@
 # updated on the next run. The source package is made from the files git
 # knows, as they are in the working tree. The build's log is
 # build-chroot/result/build.log.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# pbuilder, debootstrap and dpkg-dev come with the prelude's packages.
+LEG=chroot
+source "$(dirname "$0")/leg-prelude.sh"
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-tools=(pbuilder debootstrap dpkg-dev)
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-      --no-install-recommends "${tools[@]}"
-done
 
 # The first Debian mirror among apt's sources (deb822 or one-line form), and
 # its security archive.

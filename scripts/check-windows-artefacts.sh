@@ -31,6 +31,7 @@ check() { # exe subsystem
   local headers
   headers=$($objdump -p "$exe")
   dlls=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort -u)
+  # shellcheck disable=SC2086 # the names on one line
   echo "$(basename "$exe"): $(stat -c %s "$exe") bytes, imports:" $dlls
   for dll in $dlls; do
     case "$system_dlls" in

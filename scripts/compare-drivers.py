@@ -288,6 +288,7 @@ class Runner:
     def arguments(self, tokens):
         """Standard output and exit status, the tokens passed as arguments."""
         done = self.run([t.encode("utf-8") for t in tokens])
+        self.last_stderr = done.stderr
         return b"%s[exit %d]\n" % (done.stdout, done.returncode)
 
 
@@ -396,6 +397,10 @@ def main():
             got = [r.arguments(tokens) for r in runners]
             if got[0] != got[1]:
                 print("compare-drivers: run %d with arguments differs" % (i + 1))
+                for name, r in zip(names, runners):
+                    if r.last_stderr:
+                        print("compare-drivers: the %s's standard error: %s" % (
+                            name, r.last_stderr.decode("utf-8", "backslashreplace")[-2000:]))
                 same = False
                 differing.append(("arguments %d" % (i + 1), tokens, got[0], got[1]))
     except OutOfTime:

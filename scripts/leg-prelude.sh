@@ -23,7 +23,9 @@
 #                              with OPTIONs): the edge-case table and 10 000
 #                              random sequences, their input saved in SAVE, and
 #                              a few runs with arguments; then the table and
-#                              1000 under a decimal comma, in one batch only
+#                              1000 under a decimal comma, in one batch only,
+#                              where LEG_COMMA_OTHER, when set, is the other
+#                              driver
 #
 # A leg builds what it needs itself, so it works alone and in any order that
 # scripts/test.sh runs the legs in. LEG names the leg in what it says: set it
@@ -59,5 +61,6 @@ leg_compare_drivers() { # other save [compare-drivers.py options]
   timeout 1200 /usr/bin/python3 scripts/compare-drivers.py --time-limit 1100 \
     --reference "${REFERENCE_KEYS:?leg_reference_driver first}" --other "$other" --save "$save" "$@"
   timeout 600 /usr/bin/python3 scripts/compare-drivers.py --time-limit 500 --random 1000 \
-    --locale de_DE.UTF-8 --batch-only --reference "$REFERENCE_KEYS" --other "$other" "$@"
+    --locale de_DE.UTF-8 --batch-only --reference "$REFERENCE_KEYS" \
+    --other "${LEG_COMMA_OTHER:-$other}" "$@"
 }

@@ -14,11 +14,15 @@
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
+# Each package is named in one list only; a set that takes several lists
+# takes each package once.
+# What every build needs: the build system, and rsvg-convert for the icons.
+build=(cmake ninja-build python3 librsvg2-bin)
+
 # Building and running.
 run=(
-  cmake ninja-build g++ pkg-config python3
+  g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  librsvg2-bin
   fonts-ipafont-gothic qt6-translations-l10n qt6-wayland
 )
 
@@ -29,25 +33,22 @@ headless=(
 
 # WebAssembly: Debian's emscripten brings its system libraries prebuilt (the
 # exception-handling variants among them), and Node to run the programs;
-# GoogleTest from source for the tests under Node; rsvg-convert for the site's
-# icons.
-web=(
-  cmake ninja-build python3 emscripten googletest librsvg2-bin
-)
+# GoogleTest from source for the tests under Node (and the Windows build's).
+web=(emscripten googletest)
 
-# On top of all three, for the tests.
+# On top of all three, for the tests; shellcheck and pyflakes3 check the
+# scripts (scripts/lint.sh).
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
-  xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev libxcb-damage0-dev
+  clang libclang-rt-14-dev clang-format shellcheck pyflakes3
+  xclip x11-apps x11-utils libxcb1-dev libxcb-damage0-dev
   dbus at-spi2-core python3-pyatspi openbox weston sway
   dpkg-dev debhelper lintian appstream desktop-file-utils
   autopkgtest xauth
   locales
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   nsis python3-pefile
   chromium chromium-driver python3-selenium
-  g++-aarch64-linux-gnu
 )
 
 # The page test's other two engines (Firefox driven by puppeteer-core from npm,
@@ -68,31 +69,30 @@ release=(diffoscope-minimal)
 # recommends tools for maintaining packages, which a build needs none of.
 chroot=(pbuilder debootstrap)
 
-# The arm64 leg (scripts/test-arch.sh arm64): the cross compiler, qemu-user to run
-# what it builds (qemu-aarch64, called by name: no binfmt), and the arm64
-# libraries from Debian's multiarch, installed beside the amd64 ones: glibc
-# (with its code page 932 converter) and the C++ runtime for the tests, Qt for
-# the program and its package (a Multi-Arch: same package takes the exact
-# version of its amd64 twin, so apt may bring the amd64 one up to date too).
-arm64=(
-  g++-aarch64-linux-gnu qemu-user
-  libc6:arm64 libstdc++6:arm64 qt6-base-dev:arm64 libgl-dev:arm64
-)
+# The arm64 leg (scripts/test-arch.sh arm64), on top of the cross compiler
+# and qemu-user below: the arm64 libraries from Debian's multiarch, installed
+# beside the amd64 ones: glibc (with its code page 932 converter) and the C++
+# runtime for the tests, Qt for the program and its package (a Multi-Arch:
+# same package takes the exact version of its amd64 twin, so apt may bring the
+# amd64 one up to date too).
+arm64=(libc6:arm64 libstdc++6:arm64 qt6-base-dev:arm64 libgl-dev:arm64)
 
 # The browser tests' npm packages (tests/web/package.json) come with npm,
 # Debian's unless the machine's Node brings its own.
 command -v npm >/dev/null || browsers+=(npm)
 
-# The legs of Debian's other architectures (scripts/test-arch.sh ARCH): the
-# cross compilers and qemu-user. Their glibc and C++ runtime are not
-# installed: the leg fetches them with apt-get download into a root of its own,
-# for which apt reads these architectures' package lists.
-cross=(
-  g++-arm-linux-gnueabihf g++-arm-linux-gnueabi g++-i686-linux-gnu
-  g++-mips64el-linux-gnuabi64 g++-mipsel-linux-gnu g++-powerpc64le-linux-gnu
-  g++-s390x-linux-gnu qemu-user
-)
-foreign=(arm64 armhf armel i386 mips64el mipsel ppc64el s390x)
+# The legs of Debian's other architectures (scripts/architectures, each run by
+# scripts/test-arch.sh ARCH): their cross compilers g++-TRIPLE and qemu-user
+# (its programs called by name: no binfmt). Their glibc and C++ runtime are
+# not installed (arm64's above aside): the leg fetches them with apt-get
+# download into a root of its own, for which apt reads these architectures'
+# package lists, dpkg's foreign architectures.
+cross=(qemu-user)
+foreign=()
+while read -r arch triple; do
+  cross+=("g++-$triple")
+  foreign+=("$arch")
+done < <(grep -v '^#' "$(dirname "$0")/architectures")
 
 options=(--no-install-recommends)
 extra=()  # installed without their recommended packages
@@ -102,11 +102,12 @@ extra=()  # installed without their recommended packages
 # with a "-", apt installs none of them.
 no_wine32=(wine32:i386- wine32:armhf- wine32:armel-)
 case "${1:-test}" in
-  run) packages=("${run[@]}") ;;
+  run) packages=("${build[@]}" "${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
-  web) packages=("${web[@]}") ;;
+  web) packages=("${build[@]}" "${web[@]}") ;;
   test)
-    packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}" "${cross[@]}")
+    packages=("${build[@]}" "${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}"
+      "${cross[@]}")
     options=("${no_wine32[@]}")
     extra=("${browsers[@]}" "${release[@]}" "${chroot[@]}")
     ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The leg of one more processor: scripts/test-arch.sh ARCH, ARCH a Debian
-# architecture: arm64, armhf, armel, i386, mips64el, mipsel, ppc64el or s390x.
+# architecture of scripts/architectures.
 # It cross-builds the calculator with Debian's g++-<triple> (preset ARCH,
 # toolchain file cmake/<triple>.cmake, into build-ARCH/), runs its tests under
 # qemu-user (the core tests check the software extended type, or the x87 unit
@@ -33,21 +33,13 @@
 # security suite may carry some architectures only, and Multi-Arch: same
 # packages must be of one version), and a root of their own costs no install.
 arch=${1:-}
-case "$arch" in
-  arm64) triple=aarch64-linux-gnu ;;
-  armhf) triple=arm-linux-gnueabihf ;;
-  armel) triple=arm-linux-gnueabi ;;
-  i386) triple=i686-linux-gnu ;;
-  mips64el) triple=mips64el-linux-gnuabi64 ;;
-  mipsel) triple=mipsel-linux-gnu ;;
-  ppc64el) triple=powerpc64le-linux-gnu ;;
-  s390x) triple=s390x-linux-gnu ;;
-  *)
-    echo "usage: $0 arm64|armhf|armel|i386|mips64el|mipsel|ppc64el|s390x" >&2
-    exit 2
-    ;;
-esac
+triple=$(sed -n "s/^$arch \([^ ]*\)\$/\1/p" "$(dirname "$0")/architectures")
+if [ -z "$arch" ] || [ -z "$triple" ]; then
+  echo "usage: $0 ARCH, one of: $(sed -n 's/^\([a-z0-9]*\) .*/\1/p' "$(dirname "$0")/architectures" | xargs)" >&2
+  exit 2
+fi
 
+# shellcheck disable=SC2034 # the prelude's
 LEG=$arch
 source "$(dirname "$0")/leg-prelude.sh"
 

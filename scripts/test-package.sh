@@ -7,8 +7,8 @@
 # /usr/bin/dentaku, then the package's own tests (debian/tests) with
 # autopkgtest's null runner. Needs root or sudo, and the build/ tree of scripts/test.sh
 # (for tests/e2e/close-window).
-set -euo pipefail
-cd "$(dirname "$0")/.."
+LEG=package
+source "$(dirname "$0")/leg-prelude.sh"
 
 out=build-deb
 close_window=build/tests/e2e/close-window

@@ -47,4 +47,5 @@ if [ "$differ" -gt 0 ]; then
   exit 1
 fi
 (cd "$b" && sha256sum --quiet -c SHA256SUMS)
-echo "release: $(ls "$a" | wc -l) files, the same bytes from both builds; $((SECONDS - LEG_STARTED)) s in all" >&2
+files=("$a"/*)
+echo "release: ${#files[@]} files, the same bytes from both builds; $((SECONDS - LEG_STARTED)) s in all" >&2

@@ -12,6 +12,7 @@
 source "$(dirname "$0")/leg-prelude.sh"
 
 # The Node driver is compared with the Linux dentaku-keys in build/.
+# shellcheck disable=SC2119 # no further targets
 leg_reference_driver
 leg_step "x86-64 dentaku-keys"
 

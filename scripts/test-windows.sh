@@ -11,10 +11,11 @@
 source "$(dirname "$0")/leg-prelude.sh"
 
 # The reference: the x86-64 driver.
+# shellcheck disable=SC2119 # no further targets
 leg_reference_driver
 leg_step "x86-64 dentaku-keys"
 
-build=build-windows
+build="build-windows"
 cmake --preset windows -DDENTAKU_WERROR=ON >/dev/null
 timeout 3600 cmake --build --preset windows
 leg_step "cross build ($build)"
@@ -56,6 +57,7 @@ apply_settings() { # prefix pixels-per-inch
     sed "s/@LOGPIXELS@/$(printf %08x "$2")/" tests/win32/wine-settings.reg.in |
       iconv -f UTF-8 -t UTF-16LE
   } >"$reg"
+  # shellcheck disable=SC1003 # a backslash, not an escape
   WINEPREFIX=$1 timeout 60 wine regedit /S "Z:$(pwd -P | tr / '\\')\\${reg//\//\\}" \
     </dev/null >/dev/null 2>&1
 }
@@ -90,16 +92,36 @@ echo "dentaku: the Win32 window end to end: $build/tests/win32/e2e-screenshot.pn
   "at 144 pixels per inch: $build/tests/win32/144dpi/e2e-screenshot.png"
 leg_step "tests under Wine"
 
-# dentaku-keys.exe against the x86-64 driver, in the tests' prefix, one Wine
-# start for each batch. Its decimal separator is the Windows user's locale,
-# which Wine takes from the Unix locale it starts in (LC_ALL, which the
-# comparer sets for both drivers); its code page 932 is Windows' table.
-leg_compare_drivers "wine $build/src/dentaku-keys.exe" "$build/compare-input.txt" \
+# dentaku-keys.exe against the x86-64 driver, one Wine start for each batch.
+# Its decimal separator is the Windows user's locale, which Wine takes from
+# the Unix locale it starts in (LC_ALL, which the comparer sets for both
+# drivers); its code page 932 is Windows' table. The decimal-comma batch runs
+# in a throw-away copy of the tests' prefix: a prefix started under another
+# locale takes its code pages, and on a new OEM code page Wine puts back its
+# own FontLink\SystemLink, without the link the boxes' Japanese is drawn
+# through (the prefix the README has users run dentaku.exe in).
+stop_wine
+comma_prefix="$WINEPREFIX-comma"
+prefixes+=("$comma_prefix")
+rm -rf "$comma_prefix"
+cp -a "$WINEPREFIX" "$comma_prefix"
+start_wine "$WINEPREFIX"
+start_wine "$comma_prefix"
+LEG_COMMA_OTHER="env WINEPREFIX=$comma_prefix wine $build/src/dentaku-keys.exe" \
+  leg_compare_drivers "wine $build/src/dentaku-keys.exe" "$build/compare-input.txt" \
   --other-table windows
+stop_wine
+rm -rf "$comma_prefix"
 leg_step "dentaku-keys.exe compared with x86-64"
 
 # The programs, their zip and their setup program: system DLLs only,
 # subsystems, manifest, icon and version.
 scripts/check-windows-artefacts.sh "$build"
 leg_step "artefacts"
+
+# After all that, the tests' prefix still draws the boxes' Japanese from the
+# face the settings link it to.
+start_wine "$WINEPREFIX"
+timeout 120 wine "$build/tests/win32/font-link-check.exe" </dev/null
+leg_step "the boxes' Japanese in $WINEPREFIX"
 echo "windows: $((SECONDS - LEG_STARTED)) s in all" >&2

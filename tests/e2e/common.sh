@@ -104,16 +104,13 @@ paste() { # text
   sleep 0.3
 }
 
-# On a heavily loaded machine Xvfb without a window manager has been seen to
-# lose a close message sent soon after start-up, so the close is asked for
-# again, as a user would click the close box again; a program that still has
-# not ended is a failure with a picture, not a hang.
+# One close request, as a user clicks the close box once: the program must end
+# on it. One that has not ended 20 s later is a failure with a picture, not a
+# hang.
 close_and_wait() { # png
   exit_status=0
-  for _ in 1 2 3 4 5 6 7 8; do
-    "$close_window" "$window_id" 2>/dev/null || true
-    timeout 5 tail --pid="$window_pid" -f /dev/null && break
-  done
+  "${close_window:?the script sets close_window}" "$window_id" || echo "the close request failed: $close_window $window_id"
+  timeout 20 tail --pid="$window_pid" -f /dev/null || true
   if kill -0 "$window_pid" 2>/dev/null; then
     exit_status="still running"
     timeout 10 import -window root "$1" || true

@@ -44,6 +44,7 @@ for _ in $(seq 100); do
 done
 check "a window Form1 in sway" "yes" "$(has_window && echo yes)"
 
+# shellcheck disable=SC2317 # run by close_and_wait
 close_in_sway() { timeout 5 swaymsg '[title="^Form1$"] kill' >/dev/null; }
 close_window=close_in_sway window_id=Form1
 close_and_wait /dev/null

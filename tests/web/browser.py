@@ -26,7 +26,6 @@ Everything started here is ended by close(), by PID, and a time limit
 import collections
 import contextlib
 import email.utils
-import functools
 import http.server
 import json
 import os

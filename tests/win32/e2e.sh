@@ -46,12 +46,14 @@ fi
 
 # Started by wine itself (not through the desktop), so that its exit code is
 # wine's.
+# shellcheck disable=SC2317 # run by start_window
 dentaku_exe() { exec timeout 120 wine "$exe"; }
 start_window dentaku_exe "$artefacts/e2e-dentaku.log" || { echo "FAIL: no window named Form1"; exit 1; }
 sleep 0.5
 
 geometry=$(timeout 10 xdotool getwindowgeometry "$window_id" | sed -n 's/ *Geometry: //p')
 check "window size with its frame at $dpi pixels per inch" "$window_size" "$geometry"
+# shellcheck disable=SC2317 # run by close_and_wait
 close_box() { # window
   timeout 10 xdotool mousemove --window "$1" $((${geometry%x*} - client_left - 10)) $((client_top / 2 + 2)) click 1
 }

@@ -48,6 +48,7 @@ snapshot() {
   (cd "$profile_unix" && find . -path './Temp/~nsu*.tmp' -prune -o -print | sort)
   # The entries under the user's Uninstall key (the key itself is the
   # system's: the setup program makes it in a new profile, and it stays).
+  # shellcheck disable=SC1003 # backslashes of a Windows key, not escapes
   { timeout 60 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null ||
     true; } | tr -d '\r' | grep '^HKEY_CURRENT_USER\\.*\\Uninstall\\' | sort || true
 }
@@ -75,9 +76,14 @@ uninstall() {
   sleep 1
 }
 
+# The names of the files in a folder, sorted as C sorts them, on one line.
+names_in() { # folder
+  (cd "$1" 2>/dev/null && LC_ALL=C && shopt -s nullglob && names=(*) && echo "${names[*]}")
+}
+
 install
 check "installed files" "LICENSE.txt THIRD-PARTY-NOTICES.txt dentaku-keys.exe dentaku.exe uninstall.exe" \
-  "$(cd "$installed_unix" 2>/dev/null && LC_ALL=C ls | xargs)"
+  "$(names_in "$installed_unix")"
 for f in dentaku.exe dentaku-keys.exe; do
   check "$f as built" "$(sha256sum <"$(dirname "$setup")/src/$f")" "$(sha256sum <"$installed_unix/$f")"
 done
@@ -115,7 +121,7 @@ check "no uninstall entry" "" "$(grep '^HKEY' <<<"$entry")"
 install
 echo "the user's own notes" >"$installed_unix/notes.txt"
 uninstall
-check "the user's file stays, alone" "notes.txt" "$(cd "$installed_unix" 2>/dev/null && ls | xargs)"
+check "the user's file stays, alone" "notes.txt" "$(names_in "$installed_unix")"
 rm -f "$installed_unix/notes.txt"
 rmdir "$installed_unix" "$(dirname "$installed_unix")"
 check "nothing else left after uninstalling" "" "$(diff <(echo "$before") <(snapshot))"
