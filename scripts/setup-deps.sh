@@ -9,6 +9,10 @@
 #                                    browser tests and the package checks too
 #                                    (scripts/test.sh), the Windows leg and the legs of
 #                                    the other processors (scripts/test-arch.sh)
+#   scripts/setup-deps.sh suite      the Linux build and all its tests, those on a
+#                                    display included, on any Debian release (what
+#                                    scripts/test-in-chroot.sh --suite installs in
+#                                    a release's chroot)
 # The first three leave out recommended packages: nothing there needs them. The
 # tests get them, as the machines the tests were written on had them.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
@@ -48,6 +52,15 @@ test=(
   nsis python3-pefile
   chromium chromium-driver python3-selenium
   g++-aarch64-linux-gnu
+)
+
+# The Linux build's tests, those on a display included, with nothing that is
+# one release's own (no compiler of a named version).
+suite=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev libxcb-damage0-dev
+  dbus at-spi2-core python3-pyatspi openbox weston sway xauth
+  locales
 )
 
 # The page test's other two engines (Firefox driven by puppeteer-core from npm,
@@ -105,13 +118,14 @@ case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
   web) packages=("${web[@]}") ;;
+  suite) packages=("${run[@]}" "${headless[@]}" "${suite[@]}") options=() ;;
   test)
     packages=("${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}" "${cross[@]}")
     options=("${no_wine32[@]}")
     extra=("${browsers[@]}" "${release[@]}" "${chroot[@]}")
     ;;
   *)
-    echo "usage: $0 [run|headless|web|test]" >&2
+    echo "usage: $0 [run|headless|web|test|suite]" >&2
     exit 2
     ;;
 esac
@@ -157,7 +171,7 @@ if [ $((${#missing[@]} + ${#missing_extra[@]})) -gt 0 ]; then
 fi
 
 # The tests run dentaku-keys under a locale whose decimal separator is ",".
-if [ "${1:-test}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [[ "${1:-test}" =~ ^(test|suite)$ ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   echo "dentaku: generating the locale de_DE.UTF-8" >&2
   $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# lintian over a built source package and its packages, every tag shown
+# (--pedantic -I -E) and any tag failing but the few README.md's Package
+# section explains, each for a reason of its own:
+#   scripts/lint-package.sh FILE...   .dsc, .changes or .deb files
+# It runs on Debian 12 (scripts/build-in-chroot.sh) and, with that release's
+# own lintian, in a chroot of a later one (scripts/test-in-chroot.sh).
+set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: $0 FILE..." >&2; exit 2; }
+explained=(
+  # The upload that enters Debian closes its ITP bug, whose number the
+  # uploader files.
+  initial-upload-closes-no-bugs
+  # The releases carry no OpenPGP signature: signing is left to whoever
+  # publishes them.
+  debian-watch-does-not-check-openpgp-signature
+)
+# Debian 12's lintian knows the policy up to 4.6.2; Debian 13's expects 4.7.2.
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' lintian)" lt 2.117; then
+  explained+=(newer-standards-version)
+fi
+timeout 900 lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
+  --suppress-tags "$(IFS=,; echo "${explained[*]}")" "$@"
+echo "lintian $(dpkg-query -W -f='${Version}' lintian): no tag but those explained" \
+  "(${explained[*]})" >&2
