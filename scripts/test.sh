@@ -34,8 +34,11 @@ done
 scripts/test-web.sh
 scripts/test-package.sh
 # The source package built as Debian's build daemons build it, in a clean
-# chroot with only its Build-Depends: proves they are complete.
+# chroot with only its Build-Depends: proves they are complete. Then on
+# Debian 13 too, and its autopkgtests there (sid: README.md, Debian releases).
 scripts/build-in-chroot.sh
+scripts/build-in-chroot.sh trixie
+scripts/test-in-chroot.sh trixie
 scripts/test-release.sh
 build=build
 
