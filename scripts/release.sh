@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Makes a release: every artefact of the committed tree, in
 # dist/dentaku-<version>/, with SHA256SUMS over them and the version's notes:
-#   dentaku-<version>.tar.gz              the source (git archive of HEAD)
+#   dentaku-<version>.tar.gz              the source (git archive of HEAD, but debian/)
 #   dentaku_<version>.orig.tar.gz         the same bytes, as the Debian source
 #   dentaku_<debian version>.dsc          package's upstream tarball, and the
 #   dentaku_<debian version>.debian.tar.xz  rest of that source package
@@ -21,7 +21,7 @@
 #
 # It refuses a tree with uncommitted changes (untracked files included), and
 # builds everything from the source tarball it has just made, unpacked in the
-# work directory (build-release/ by default): what is released is what is
+# work directory with debian/ beside it (build-release/ by default): what is released is what is
 # committed, nothing else. Every artefact is the same, byte for byte, when made
 # again from the same commit, elsewhere and at any time: the times inside them
 # are the last commit's (SOURCE_DATE_EPOCH), and no path, owner, umask, time
@@ -90,12 +90,17 @@ git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9
 origin "$name.tar.gz" "git archive of $commit"
 
 # The Debian source package: that tarball as its upstream one, and debian/
-# from it, unpacked with modes that no umask changes (dpkg-source keeps them).
+# (which the tarball leaves out: .gitattributes) from the commit, unpacked
+# with modes that no umask changes (dpkg-source keeps them).
 cp "$dist/$name.tar.gz" "$dist/dentaku_$version.orig.tar.gz"
 origin "dentaku_$version.orig.tar.gz" "$name.tar.gz, the same bytes"
+debian_files() { # DIR: debian/ of the commit into DIR
+  git -c tar.umask=0022 archive --format=tar "$commit" debian | tar -xf - -C "$1"
+}
 source_package=$work/source-package
 rm -rf "$source_package" && mkdir -p "$source_package"
 tar -xzf "$dist/$name.tar.gz" -C "$source_package"
+debian_files "$source_package/$name"
 chmod -R go=u-w "$source_package/$name"
 ln -s "$dist/dentaku_$version.orig.tar.gz" "$source_package/"
 (cd "$source_package/$name" && LC_ALL=C.UTF-8 dpkg-source -b .) >"$work/dpkg-source.log" 2>&1 ||
@@ -115,6 +120,7 @@ else
   tree=$work/$name
   rm -rf "$tree"
   tar -xzf "$dist/$name.tar.gz" -C "$work"
+  debian_files "$tree"
   deb_amd64=$work/deb-amd64 deb_arm64=$work/deb-arm64
   windows=$tree/build-windows web=$tree/build-web
   built="from $name.tar.gz in"
