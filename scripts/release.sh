@@ -94,8 +94,9 @@ origin "$name.tar.gz" "git archive of $commit"
 # with modes that no umask changes (dpkg-source keeps them).
 cp "$dist/$name.tar.gz" "$dist/dentaku_$version.orig.tar.gz"
 origin "dentaku_$version.orig.tar.gz" "$name.tar.gz, the same bytes"
-debian_files() { # DIR: debian/ of the commit into DIR
-  git -c tar.umask=0022 archive --format=tar "$commit" debian | tar -xf - -C "$1"
+debian_files() { # DIR: debian/ of the commit into DIR, dated by the commit
+  git -c tar.umask=0022 archive --format=tar --prefix=debian/ "$commit:debian" | tar -xf - -C "$1"
+  find "$1/debian" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 source_package=$work/source-package
 rm -rf "$source_package" && mkdir -p "$source_package"
