@@ -53,7 +53,7 @@ SCRIPT
   status=0
   timeout 5400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
     -- "$dir/run.sh" "$dir" "$jobs" >"$dir/pbuilder.log" 2>&1 || status=$?
-  grep -v '^\(I\|W\): ' "$dir/pbuilder.log" | tail -n 40 >&2
+  sed 's/\x1b\[[0-9;]*m//g' "$dir/pbuilder.log" | grep -v '^[IW]: ' | tail -n 40 >&2
   echo "chroot: the whole suite on $release: $([ $status = 0 ] && echo passed || echo "FAILED (logs in $dir)")" \
     "in $((SECONDS - started)) s" >&2
   exit "$status"
@@ -105,7 +105,7 @@ SCRIPT
 status=0
 timeout 2400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
   -- "$dir/run.sh" "$dir" "$release" >"$dir/pbuilder.log" 2>&1 || status=$?
-grep -v '^\(I\|W\): ' "$dir/pbuilder.log" | tail -n 40 >&2
+sed 's/\x1b\[[0-9;]*m//g' "$dir/pbuilder.log" | grep -v '^[IW]: ' | tail -n 40 >&2
 echo "chroot: autopkgtest on $release of $(basename "$deb"), and the Debian 12 $(basename "$deb12"):" \
   "$([ $status = 0 ] && echo passed || echo "FAILED (logs in $dir)") in $((SECONDS - started)) s" >&2
 exit "$status"
