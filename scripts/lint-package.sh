@@ -16,11 +16,19 @@ explained=(
   # publishes them.
   debian-watch-does-not-check-openpgp-signature
 )
+lintian=$(dpkg-query -W -f='${Version}' lintian)
 # Debian 12's lintian knows the policy up to 4.6.2; Debian 13's expects 4.7.2.
-if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' lintian)" lt 2.117; then
+if dpkg --compare-versions "$lintian" lt 2.117; then
   explained+=(newer-standards-version)
+fi
+# Past Debian 13 (sid), three notes on what Debian 12 still needs: its
+# debhelper's compat level 14 is not yet stable, its dpkg builds as root
+# without Rules-Requires-Root: no, and its policy (4.6.2) asks for Priority.
+if dpkg --compare-versions "$lintian" ge 2.123; then
+  explained+=(package-uses-old-debhelper-compat-version redundant-priority-optional-field
+    redundant-rules-requires-root-no-field)
 fi
 timeout 900 lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
   --suppress-tags "$(IFS=,; echo "${explained[*]}")" "$@"
-echo "lintian $(dpkg-query -W -f='${Version}' lintian): no tag but those explained" \
+echo "lintian $lintian: no tag but those explained" \
   "(${explained[*]})" >&2
