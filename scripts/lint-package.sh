@@ -28,7 +28,14 @@ if dpkg --compare-versions "$lintian" ge 2.123; then
   explained+=(package-uses-old-debhelper-compat-version redundant-priority-optional-field
     redundant-rules-requires-root-no-field)
 fi
-timeout 900 lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
-  --suppress-tags "$(IFS=,; echo "${explained[*]}")" "$@"
+# Any tag line left fails (lintian's own --fail-on is not used: sid's fails
+# on the suppressed tags too).
+tags=$(timeout 900 lintian --pedantic -I -E --fail-on none \
+  --suppress-tags "$(IFS=,; echo "${explained[*]}")" "$@")
+if grep -q '^[A-Z]: ' <<<"$tags"; then
+  echo "$tags"
+  echo "lintian $lintian: the tags above are not explained (README.md, Package)" >&2
+  exit 1
+fi
 echo "lintian $lintian: no tag but those explained" \
   "(${explained[*]})" >&2
