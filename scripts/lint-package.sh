@@ -21,11 +21,14 @@ lintian=$(dpkg-query -W -f='${Version}' lintian)
 if dpkg --compare-versions "$lintian" lt 2.117; then
   explained+=(newer-standards-version)
 fi
-# Past Debian 13 (sid), three notes on what Debian 12 still needs: its
-# debhelper's compat level 14 is not yet stable, its dpkg builds as root
-# without Rules-Requires-Root: no, and its policy (4.6.2) asks for Priority.
+# Past Debian 13 (sid): the policy sid's lintian expects (4.7.4) is newer
+# than the one Debian 13's takes, and five notes on what Debian 12 still
+# needs: its uscan reads no watch file of version 5, its debhelper's compat
+# level 14 is not yet stable, its dpkg builds as root without
+# Rules-Requires-Root: no, and its policy (4.6.2) asks for Priority.
 if dpkg --compare-versions "$lintian" ge 2.123; then
-  explained+=(package-uses-old-debhelper-compat-version redundant-priority-optional-field
+  explained+=(out-of-date-standards-version older-debian-watch-file-standard
+    package-uses-old-debhelper-compat-version redundant-priority-optional-field
     redundant-rules-requires-root-no-field)
 fi
 # Any tag line left fails (lintian's own --fail-on is not used: sid's fails

@@ -22,6 +22,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 suite=0
+# What ran in the chroot, without pbuilder's own lines (in colour, and its
+# note on a missing ~/.pbuilderrc).
+shown() { grep -av -e $'^\e\\[[0-9;]*m[IW]: ' -e '^W: .*pbuilderrc' "$1" | tail -n 40 >&2; }
 [ "${1:-}" != --suite ] || { suite=1 && shift; }
 release=${1:?usage: $0 [--suite] RELEASE}
 # shellcheck source=scripts/chroot-lib.sh
@@ -53,7 +56,7 @@ SCRIPT
   status=0
   timeout 5400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
     -- "$dir/run.sh" "$dir" "$jobs" >"$dir/pbuilder.log" 2>&1 || status=$?
-  sed 's/\x1b\[[0-9;]*m//g' "$dir/pbuilder.log" | grep -v '^[IW]: ' | tail -n 40 >&2
+  shown "$dir/pbuilder.log"
   echo "chroot: the whole suite on $release: $([ $status = 0 ] && echo passed || echo "FAILED (logs in $dir)")" \
     "in $((SECONDS - started)) s" >&2
   exit "$status"
@@ -105,7 +108,7 @@ SCRIPT
 status=0
 timeout 2400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
   -- "$dir/run.sh" "$dir" "$release" >"$dir/pbuilder.log" 2>&1 || status=$?
-sed 's/\x1b\[[0-9;]*m//g' "$dir/pbuilder.log" | grep -v '^[IW]: ' | tail -n 40 >&2
+shown "$dir/pbuilder.log"
 echo "chroot: autopkgtest on $release of $(basename "$deb"), and the Debian 12 $(basename "$deb12"):" \
   "$([ $status = 0 ] && echo passed || echo "FAILED (logs in $dir)") in $((SECONDS - started)) s" >&2
 exit "$status"
