@@ -42,7 +42,7 @@ web=(
 # On top of all three, for the tests.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-dev clang-format
   xvfb xdotool xclip x11-apps x11-utils imagemagick libxcb1-dev libxcb-damage0-dev
   dbus at-spi2-core python3-pyatspi openbox weston sway
   dpkg-dev debhelper lintian appstream desktop-file-utils
