@@ -91,7 +91,7 @@ apt-get install -y -qq --no-install-recommends autopkgtest lintian >"$dir/instal
 "$dir/source/scripts/lint-package.sh" "$dir/result"/dentaku_*.dsc "$dir/result"/dentaku_*_amd64.changes
 timeout 1200 autopkgtest --output-dir "$dir/out" "$dir/debs/$release"/*.deb "$dir/source" -- null \
   >"$dir/autopkgtest.log" 2>&1 || { tail -n 60 "$dir/autopkgtest.log"; echo "autopkgtest failed on $release"; exit 1; }
-grep -E '^(keys|window) ' "$dir/autopkgtest.log" || true
+grep -E '^(keys|window) +[A-Z]+$' "$dir/autopkgtest.log" | sort -u || true
 # The package of Debian 12: what its Depends name, the release provides.
 apt-get install -y -qq --reinstall "$dir/debs/bookworm"/*.deb >>"$dir/install.log" 2>&1 ||
   { tail -n 40 "$dir/install.log"; echo "the Debian 12 package does not install on $release"; exit 1; }
