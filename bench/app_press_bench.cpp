@@ -6,13 +6,13 @@
 // same work.
 //
 //   app-press-bench
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-HeadlessCalculator* calculator = nullptr;
+WindowlessCalculator* calculator = nullptr;
 TForm1* form = nullptr;
 
 // "7" starting a new number: the display becomes "7".
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
 
-  HeadlessCalculator headless(argv[0]);
+  WindowlessCalculator headless(argv[0]);
   calculator = &headless;
   form = &headless.Form();
 

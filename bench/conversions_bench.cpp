@@ -5,9 +5,14 @@
 //   StrToFloat                      std::from_chars
 //   FloatToStr (general format)     std::to_chars shortest, and general with 15 digits
 //   FormatFloat "###0.#######"      std::to_chars fixed with 7 decimals
+//   cp932::ToUtf8, FromUtf8 (the    AnsiString's toUtf8 and fromUtf8 (glibc's
+//   WebAssembly build's tables)     iconv), where the tables are built
 //
 // Every benchmark converts the whole input set once per iteration.
 #include "platform/core/conversions.h"
+#ifdef DENTAKU_CP932_TABLE
+#include "platform/core/cp932_table.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +142,65 @@ void BM_to_chars_fixed7(benchmark::State& state) {
     }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
 }
+
+#ifdef DENTAKU_CP932_TABLE
+// Texts of a window's size: kana, kanji of both levels, half-width kana,
+// the extensions' symbols and kanji, ASCII between them.
+const std::vector<std::string>& JapaneseTexts() {
+  static const std::vector<std::string> texts = {
+      // 電卓
+      "\xE9\x9B\xBB\xE5\x8D\x93",
+      // 計算できません
+      "\xE8\xA8\x88\xE7\xAE\x97\xE3\x81\xA7\xE3\x81\x8D\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93",
+      // ｶﾀｶﾅ 123
+      "\xEF\xBD\xB6\xEF\xBE\x80\xEF\xBD\xB6\xEF\xBE\x85 123",
+      // ①Ⅰ㈱ 髙崎硲
+      "\xE2\x91\xA0\xE2\x85\xA0\xE3\x88\xB1 \xE9\xAB\x99\xE5\xB4\x8E\xE7\xA1\xB2",
+      // 鬱龜初 = 42
+      "\xE9\xAC\xB1\xE9\xBE\x9C\xE5\x88\x9D = 42",
+  };
+  return texts;
+}
+
+void BM_Cp932TableToUtf8(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (const std::string& t : JapaneseTexts())
+    texts.push_back(cp932::FromUtf8(t));
+  for (auto _ : state)
+    for (const std::string& t : texts)
+      benchmark::DoNotOptimize(cp932::ToUtf8(t));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void BM_IconvToUtf8(benchmark::State& state) {
+  std::vector<AnsiString> texts;
+  for (const std::string& t : JapaneseTexts())
+    texts.push_back(AnsiString::fromUtf8(t));
+  for (auto _ : state)
+    for (const AnsiString& t : texts)
+      benchmark::DoNotOptimize(t.toUtf8());
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void BM_Cp932TableFromUtf8(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::string& t : JapaneseTexts())
+      benchmark::DoNotOptimize(cp932::FromUtf8(t));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(JapaneseTexts().size()));
+}
+
+void BM_IconvFromUtf8(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::string& t : JapaneseTexts())
+      benchmark::DoNotOptimize(AnsiString::fromUtf8(t));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(JapaneseTexts().size()));
+}
+
+BENCHMARK(BM_Cp932TableToUtf8);
+BENCHMARK(BM_IconvToUtf8);
+BENCHMARK(BM_Cp932TableFromUtf8);
+BENCHMARK(BM_IconvFromUtf8);
+#endif
 
 BENCHMARK(BM_StrToFloat);
 BENCHMARK(BM_from_chars);

@@ -4,7 +4,8 @@
 a static page, its script taken out (the window drawn, 18 controls, no script).
 
 Usage: bench/web-press.py [--engine chromium|firefox|webkit] [--rounds N]
-                          [--presses N] [--page-dir build-web]
+                          [--presses N] [--page-dir build-web] [--slow-rounds N]
+                          [--link-kbit 400] [--link-rtt 200]
 
 Serves the site (--page-dir/site) and the floor from 127.0.0.1 (never from an
 HTTP cache) to one browser of the engine (tests/web/browser.py), and loads
@@ -12,8 +13,10 @@ them in turn, the order alternating each round, each page load a first visit
 (from a folder of its own, which no service worker controls yet). For each load the
 browser's clock gives, from navigation start, the first contentful paint and,
 on the page, the first key press answered: a script the server puts first in
-the page clicks "5" as soon as the live key exists, and the time is taken once
-the display shows "5". A page with no script answers no press: the floor is
+the page clicks "5" as soon as the key exists (the page keeps it until its
+program is live), and the time is the page's own: its mark dentaku-live, when
+the program has taken the press, or the press itself if it came later; the
+page's other marks (compiled, runtime ready, adopted) show where the time goes. A page with no script answers no press: the floor is
 ready for its user when it shows, so both of the page's times are set against
 the floor's first paint. Then the second visits, the service worker in
 place: loads with the server there and with it gone, alternating, their first
@@ -21,6 +24,11 @@ press answered set against each other. Then, on the page, --presses real mouse
 presses on the keys (the driver's clicks): from the event's time stamp to the
 display updated, after the key's handler. Printed: medians and ratios, the
 presses' 50th and 95th percentiles and maximum, and the site's gzipped size.
+Last, first visits over an emulated slow link at the server (--link-kbit
+shared by every answer, --link-rtt before each), --slow-rounds with the
+service worker and as many without it (its registration held off), the host
+letting the browser revalidate: the bytes sent, the worker's included, and
+the first press answered, with against without.
 """
 import argparse
 import gzip
@@ -36,9 +44,15 @@ ROOT = HERE.parent
 sys.path.insert(0, str(ROOT / "tests/web"))
 import browser as browser_module  # noqa: E402
 
-# Put in before any script of the page: presses "5" once the key is there.
+# Put in before any script of the page: presses "5" once the key is there
+# (the page keeps a press made before its program is live). In a folder
+# nosw-*, the same page without its service worker.
 FIRST_PRESS = """
 (function () {
+  if (location.pathname.indexOf('/nosw-') == 0 && navigator.serviceWorker) {
+    navigator.serviceWorker.register = function () { return new Promise(function () {}); };
+    Object.defineProperty(window, 'caches', {value: undefined});
+  }
   function Try() {
     var key = document.getElementById('Button5'), display = document.getElementById('Edit1');
     if (!key || !display) return false;
@@ -53,17 +67,29 @@ FIRST_PRESS = """
 
 MEASURE = """
 var withPress = arguments[0], done = arguments[arguments.length - 1];
-// The first press answered, and the first contentful paint (null when the
-// engine reports none: Firefox reports none for a page its service worker
-// answered).
+// The first press answered: made at benchFirstPress, answered then if the
+// program was live, else when it went live and took it (the page's mark
+// dentaku-live); the page's other marks; and the first contentful paint
+// (null when the engine reports none: Firefox reports none for a page its
+// service worker answered).
+function Mark(name) {
+  var mark = performance.getEntriesByName(name)[0];
+  return mark ? mark.startTime : null;
+}
 function Measured() {
   var started = performance.now();
   (function Poll() {
     var paint = performance.getEntriesByName('first-contentful-paint')[0];
-    var ready = !withPress || window.benchFirstPress;
+    var live = Mark('dentaku-live');
+    var ready = !withPress || (window.benchFirstPress && live !== null);
     if (ready && (paint || performance.now() - started > 2000)) {
       var press = window.benchFirstPress || {};
-      return done({paint: paint ? paint.startTime : null, press: press.at, display: press.display});
+      return done({paint: paint ? paint.startTime : null,
+                   press: withPress ? Math.max(press.at, live) : null,
+                   display: document.getElementById('Edit1').value,
+                   compiled: Mark('dentaku-compiled'), runtime: Mark('dentaku-runtime-ready'),
+                   created: Mark('dentaku-form-created'),
+                   adopted: Mark('dentaku-adopted')});
     }
     setTimeout(Poll, 10);
   })();
@@ -85,8 +111,8 @@ def floor_page(page):
     """The page with its scripts and its manifest taken out."""
     floor, scripts = re.subn(r"<script\b.*?</script>\s*", "", page, flags=re.S)
     floor, manifests = re.subn(r"<link rel=\"manifest\"[^>]*>\s*", "", floor)
-    if (scripts, manifests) != (2, 1):
-        raise SystemExit("the page no longer has two scripts and a manifest: update floor_page")
+    if (scripts, manifests) != (4, 1):
+        raise SystemExit("the page no longer has four scripts and a manifest: update floor_page")
     return floor
 
 
@@ -114,6 +140,33 @@ def load(b, url, with_press):
     return measured
 
 
+def slow_link(b, args):
+    """First visits over the slow link, with the service worker and without
+    it (its registration held off), alternating: the bytes the server sent
+    for each (the worker's once it is active) and the first press answered."""
+    out = {"sw": {"bytes": [], "press": []}, "nosw": {"bytes": [], "press": []}}
+    b.server.link = browser_module.Link(args.link_kbit, args.link_rtt)
+    b.server.store = True  # a host's usual answers, which the worker revalidates
+    try:
+        for round_ in range(args.slow_rounds):
+            order = ["sw", "nosw"] if round_ % 2 == 0 else ["nosw", "sw"]
+            for kind in order:
+                folder = f"/{kind}-{round_}/"
+                measured = load(b, b.url(folder[1:] + "index.html"), True)
+                if kind == "sw":
+                    b.js_async(READY)
+                # What the browser asks for after the page (its icons) has come.
+                b.js_async("var done = arguments[arguments.length - 1]; setTimeout(done, 1500);")
+                with b.server.lock:
+                    sent = sum(n for path, n in b.server.sent.items() if path.startswith(folder))
+                out[kind]["bytes"].append(sent)
+                out[kind]["press"].append(measured["press"])
+    finally:
+        b.server.link = None
+        b.server.store = False
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--engine", default="chromium", choices=browser_module.ENGINES)
@@ -121,6 +174,10 @@ def main():
     parser.add_argument("--presses", type=int, default=500)
     parser.add_argument("--page-dir", type=pathlib.Path, default=ROOT / "build-web")
     parser.add_argument("--time-limit", type=int, default=900)
+    parser.add_argument("--slow-rounds", type=int, default=3,
+                        help="first visits over the slow link, with and without the worker")
+    parser.add_argument("--link-kbit", type=int, default=400)
+    parser.add_argument("--link-rtt", type=int, default=200, help="ms")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
@@ -129,8 +186,12 @@ def main():
         (served / "floor").mkdir()
         for round_ in range(args.rounds):
             (served / f"first-{round_}").symlink_to(served / "page")
+        for round_ in range(args.slow_rounds):
+            for kind in ("sw", "nosw"):
+                (served / f"{kind}-{round_}").symlink_to(served / "page")
         page = (served / "page/index.html").read_text(encoding="utf-8")
         (served / "floor/index.html").write_text(floor_page(page), encoding="utf-8")
+        shutil.copy(served / "page/icon.svg", served / "floor/icon.svg")
 
         times = {"floor": [], "page": [], "online": [], "offline": []}
         presses = []
@@ -161,6 +222,7 @@ def main():
                                                     True))
                         finally:
                             b.server.start()
+                slow = slow_link(b, args)
                 load(b, b.url("page/index.html?presses"), True)
                 b.js("""
                     window.benchPresses = [];
@@ -178,6 +240,9 @@ def main():
 
     print(f"{args.engine}: {args.rounds} interleaved loads each, medians in ms from navigation start")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
+    marks = "  ".join(f"{m} {statistics.median(t[m] for t in times['page']):.1f}"
+                      for m in ("compiled", "runtime", "created", "adopted"))
+    print(f"  the page's marks: {marks}")
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {label:21} page {page_ms:7.1f}  floor's first paint {floor_paint:7.1f}  "
@@ -191,6 +256,13 @@ def main():
           f"{percentile(presses, 0.95):.2f} ms, max {max(presses):.2f} ms")
     print("site size, gzip -9: " + ", ".join(f"{n} {v / 1024:.1f} KB" for n, v in sizes.items())
           + f"; total {sum(sizes.values()) / 1024:.1f} KB")
+    print(f"over a {args.link_kbit} kbit/s link with {args.link_rtt} ms round trips, "
+          f"{args.slow_rounds} first visits each, medians:")
+    for metric, label in (("bytes", "bytes sent"), ("press", "first press answered, ms")):
+        with_worker = statistics.median(slow["sw"][metric])
+        without = statistics.median(slow["nosw"][metric])
+        print(f"  {label:25} with the worker {with_worker:9.0f}  without {without:9.0f}  "
+              f"ratio {with_worker / without:.3f}x")
     # With the server gone, the browser says it could not check for a new
     # service worker: expected there, and only there.
     errors = [e for e in errors if "sw.js" not in e[1]]

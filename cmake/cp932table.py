@@ -122,14 +122,86 @@ def encode_table():
     return table, ranges
 
 
-def rows(values, per_line=12, indent="    "):
-    return "\n".join(indent + " ".join(f"0x{v:04X}," for v in values[i:i + per_line])
+def rows(values, per_line=12, fmt="0x{:04X}", indent="    "):
+    return "\n".join(indent + " ".join((fmt + ",").format(v) for v in values[i:i + per_line])
                      for i in range(0, len(values), per_line))
 
 
-def pair_rows(pairs, per_line=6):
-    return "\n".join("    " + " ".join(f"{{0x{u:04X}, 0x{c:04X}}}," for u, c in pairs[i:i + per_line])
-                     for i in range(0, len(pairs), per_line))
+# The pairs' token stream: a token below SMALL is a character BELOW less than
+# one past the last one (t - BELOW + 1 after it); from SMALL to 254 it passes
+# over t - SMALL + 1 codes that read as nothing; 255 is a character given in
+# full, its high and low bytes taken in turn from two streams of their own
+# (apart, gzip packs each better).
+SMALL = 224
+BELOW = 96
+FULL = 255
+
+
+def pair_streams(pairs):
+    """(tokens, high bytes, low bytes, the first code) of every valid pair in
+    code order."""
+    codes = [((b << 8) | t, row[t]) for b, row in sorted(pairs.items())
+             for t in range(256) if row[t] != NONE]
+    tokens, high, low = bytearray(), bytearray(), bytearray()
+    at, last = codes[0][0], 0
+    for code, c in codes:
+        gap = code - at
+        while gap > 0:
+            n = min(gap, FULL - SMALL)
+            tokens.append(SMALL + n - 1)
+            gap -= n
+        step = c - last - 1 + BELOW
+        if 0 <= step < SMALL:
+            tokens.append(step)
+        else:
+            tokens.append(FULL)
+            high.append(c >> 8)
+            low.append(c & 0xFF)
+        at, last = code + 1, c
+    return tokens, high, low, codes[0][0]
+
+
+def written_by_rule(single, pairs, preferred):
+    """What the C++ makes of the readings alone: each character written as the
+    first code, in byte order, that reads as it, unless a code in one of the
+    preferred ranges reads as it (the last such code then)."""
+    written = {}
+
+    def take(c, code):
+        if c in (NONE, LEAD):
+            return
+        if c not in written or any(a <= code <= b for a, b in preferred):
+            written[c] = code
+
+    for b in range(256):
+        take(single[b], b)
+        if b in pairs:
+            for t in range(256):
+                take(pairs[b][t], (b << 8) | t)
+    return written
+
+
+def preferred_ranges(single, pairs, encode):
+    """The runs of codes, in byte order, where glibc writes a character as a
+    later code than the first that reads as it, each run as long as every code
+    in it is the one glibc writes for its character."""
+    written = dict(encode)
+    codes = [(b, single[b]) for b in range(256) if single[b] not in (NONE, LEAD)]
+    codes += [((b << 8) | t, row[t]) for b, row in pairs.items() for t in range(256) if row[t] != NONE]
+    codes.sort(key=lambda x: x[0] if x[0] > 0xFF else x[0] << 8)
+    first = {}
+    for code, c in codes:
+        first.setdefault(c, code)
+    ranges, run, wanted = [], [], False
+    for code, c in codes + [(None, None)]:
+        if code is not None and written.get(c) == code:
+            run.append(code)
+            wanted = wanted or first[c] != code
+            continue
+        if wanted:
+            ranges.append((run[0], run[-1]))
+        run, wanted = [], False
+    return ranges
 
 
 def main():
@@ -137,48 +209,51 @@ def main():
         sys.exit(__doc__)
     single, pairs = decode_tables()
     encode, nothing = encode_table()
-    leads = sorted(pairs)
-    lead_row = [0] * 256
-    for i, b in enumerate(leads):
-        lead_row[b] = i + 1
-    # The way back, where it is not the way there reversed (each character
-    # written as the first code, in byte order, that reads as it).
-    first = {}
-    for b in range(256):
-        if single[b] not in (NONE, LEAD):
-            first.setdefault(single[b], b)
-    for b in leads:
-        for t in range(256):
-            if pairs[b][t] != NONE:
-                first.setdefault(pairs[b][t], (b << 8) | t)
+    tokens, high, low, first_code = pair_streams(pairs)
+    preferred = preferred_ranges(single, pairs, encode)
+    by_rule = written_by_rule(single, pairs, preferred)
     written = dict(encode)
-    exceptions = sorted([(u, c) for u, c in encode if first.get(u) != c] +
-                        [(u, NOT_HELD) for u in first if u not in written])
-    pair_rows_text = "\n".join(f"    {{ // {b:02X}\n{rows(pairs[b], indent='        ')}\n    }},"
-                               for b in leads)
+    exceptions = sorted([(u, c) for u, c in encode if by_rule.get(u) != c] +
+                        [(u, NOT_HELD) for u in by_rule if u not in written])
+    token_rows = rows(list(tokens), 16, "{:3}")
+    high_rows = rows(list(high), 16, "0x{:02X}")
+    low_rows = rows(list(low), 16, "0x{:02X}")
     text = f"""// SPDX-License-Identifier: MIT
 // Generated by cmake/cp932table.py from the build machine's glibc iconv
 // ("CP932"); do not edit.
 #include "platform/core/cp932_table.h"
 
-namespace cp932 {{
+namespace cp932::table {{
 
 const char16_t kByte[256] = {{
 {rows(single)}
 }};
 
-const unsigned char kLeadRow[256] = {{
-{rows(lead_row)}
+const std::uint16_t kFirstPair = 0x{first_code:04X};
+const unsigned kSmall = {SMALL};
+const unsigned kBelow = {BELOW};
+
+const std::size_t kTokenCount = {len(tokens)};
+const unsigned char kTokens[{len(tokens)}] = {{
+{token_rows}
 }};
 
-const char16_t kPair[{len(leads)}][256] = {{
-{pair_rows_text}
+const unsigned char kHigh[{len(high)}] = {{
+{high_rows}
 }};
 
-const std::size_t kLeadCount = {len(leads)};
+const unsigned char kLow[{len(low)}] = {{
+{low_rows}
+}};
 
-const Code kWriteExceptions[{len(exceptions)}] = {{
-{pair_rows(exceptions)}
+const CodeRange kPreferred[{max(len(preferred), 1)}] = {{
+{chr(10).join(f"    {{0x{a:04X}, 0x{b:04X}}}," for a, b in preferred) or "    {1, 0},"}
+}};
+
+const std::size_t kPreferredCount = {len(preferred)};
+
+const Code kWriteExceptions[{max(len(exceptions), 1)}] = {{
+{chr(10).join(f"    {{0x{u:04X}, 0x{c:04X}}}," for u, c in exceptions) or "    {0, kNotHeld},"}
 }};
 
 const std::size_t kWriteExceptionCount = {len(exceptions)};
@@ -189,7 +264,7 @@ const WrittenAsNothing kWrittenAsNothing[{max(len(nothing), 1)}] = {{
 
 const std::size_t kWrittenAsNothingCount = {len(nothing)};
 
-}} // namespace cp932
+}} // namespace cp932::table
 """
     with open(sys.argv[1], "w", encoding="utf-8") as f:
         f.write(text)

@@ -9,12 +9,12 @@
       declares the class. A name the class does not have is a compile error.
 
   formgen.py picture UI SHELL OUT
-      The web page's shell (SHELL) with the window drawn in it where it says
-      <!--window-->: the form and its controls as the web backend builds them,
-      still and inert, so that the page shows the window before its program
-      has loaded. The program replaces it with the live window. Where the
-      shell's style sheet says /*window*/, the window's colours and font as
-      CSS: the one place the page takes them from, drawn or live.
+      The web page's shell (SHELL) with the window written in it where it says
+      <!--window-->: the form and its controls, each element named for its
+      control, so that the page shows the window from its first byte; the
+      program adopts these elements by name and gives them their behaviour,
+      and builds none. Where the shell's style sheet says /*window*/, the
+      window's colours, font, size and the controls' places as CSS.
 
   formgen.py neutral UI OUT
       For the backends with no designer of their own (win32, web, headless), the
@@ -33,22 +33,24 @@ once each. A fault stops the build with the file, the control and the rule.
 Runs on the build machine with the Python standard library only.
 """
 import html
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
 # Values a description may name, and their names in platform/ui/description.h.
-SYSTEM_COLOURS = {
-    "clBtnFace": "SystemColor::BtnFace",
-    "clBtnText": "SystemColor::BtnText",
-    "clWindow": "SystemColor::Window",
-    "clWindowText": "SystemColor::WindowText",
-    "clHighlight": "SystemColor::Highlight",
-    "clHighlightText": "SystemColor::HighlightText",
-    "clInfoBk": "SystemColor::InfoBk",
-    "clInfoText": "SystemColor::InfoText",
-    "clWindowFrame": "SystemColor::WindowFrame",
-}
+def system_colour_names():
+    """The system colour names a description may give, as the class library
+    lists them (SystemColorNames in platform/ui/description.h)."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "src",
+                          "platform", "ui", "description.h")
+    with open(header, encoding="utf-8") as f:
+        text = f.read()
+    table = re.search(r"SystemColorNames\[\] = \{(.*?)\};", text, re.S).group(1)
+    return re.findall(r'"(cl\w+)"', table)
+
+
+SYSTEM_COLOURS = {name: "SystemColor::" + name[2:] for name in system_colour_names()}
 # The system colours as a page's CSS names them: the page's style sheet, which
 # both the drawn and the live window take, is written from them.
 CSS_COLOURS = {
@@ -62,6 +64,7 @@ CSS_COLOURS = {
     "clInfoText": "InfoText",
     "clWindowFrame": "WindowFrame",
 }
+assert set(CSS_COLOURS) == set(SYSTEM_COLOURS), "a system colour without its CSS name"
 CHARSETS = {
     "DEFAULT_CHARSET": "Charset::Default",
     "ANSI_CHARSET": "Charset::Ansi",
@@ -260,36 +263,60 @@ def neutral_header(d):
 
 
 def window_style(d):
-    """The window's colours and font as CSS, for the page's style sheet: the
-    font stack (the description's face first, then the faces that stand for it
-    where it is missing, as the desktop substitutes them, then any sans-serif
-    face) for every text of the page, the colours and size for the client."""
+    """The window's colours, font, size and its controls' places as CSS, for
+    the page's style sheet (the page allows no style attribute): the font stack
+    (the description's face first, then the faces that stand for it where it is
+    missing, as the desktop substitutes them, then any sans-serif face) for
+    every text of the page, the colours and size for the client."""
     f = d.form
     face = (f.get("font", {}).get("family") or "").replace('"', "")
-    return (
-        f':root {{ --window-font: "{face}", "MS PGothic", "IPAPGothic", sans-serif; }}\n'
-        f".client {{ background: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
-        f"color: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; "
-        f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}")
-
-
-def picture(d):
-    """The window as still, inert HTML: the elements the web backend makes."""
-    f = d.form
     geometry = f.get("geometry", {})
     lines = [
-        f'<section class="form picture" inert aria-hidden="true" '
-        f'style="width:{geometry.get("width", 0)}px;height:{geometry.get("height", 0)}px">',
-        f'<h1 class="caption">{html.escape(f.get("windowTitle", ""))}</h1>',
-        '<div class="client">',
+        f':root {{ --window-font: "{face}", "MS PGothic", "IPAPGothic", sans-serif; '
+        f"--window-width: {geometry.get('width', 0)}px; --window-height: {geometry.get('height', 0)}px; "
+        f"--window-face: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
+        f"--window-text: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; }}",
+        f".client {{ background: light-dark(var(--window-face), var(--face)); "
+        f"color: light-dark(var(--window-text), var(--face-text)); "
+        f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}",
+        f"#{d.class_name} {{ width: var(--window-width); height: var(--window-height); }}",
     ]
     for c in d.controls:
         g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
-        style = f'style="left:{g["x"]}px;top:{g["y"]}px;width:{g["width"]}px;height:{g["height"]}px"'
+        lines.append(f"#{c['name']} {{ left: {g['x']}px; top: {g['y']}px; "
+                     f"width: {g['width']}px; height: {g['height']}px; }}")
+    return "\n".join(lines)
+
+
+def accessible(c):
+    """The control's accessible name and description as attributes."""
+    out = ""
+    for attribute, key in (("aria-label", "accessibleName"), ("aria-description", "accessibleDescription")):
+        if c.get(key):
+            out += f' {attribute}="{html.escape(c[key])}"'
+    return out
+
+
+def picture(d):
+    """The whole window as HTML, the one the program adopts: the frame (its id
+    the form's class name) headed by the caption, the client area, and each
+    control (its id the control's name) in tab order, with its accessible
+    texts; the first control in tab order has the focus from the start."""
+    f = d.form
+    caption = html.escape(f.get("windowTitle", ""))
+    lines = [
+        f'<section class="form" id="{d.class_name}" aria-label="{caption}">',
+        f'<h1 class="caption">{caption}</h1>',
+        '<div class="client">',
+    ]
+    for i, c in enumerate(d.controls):
+        focus = " autofocus" if i == 0 else ""
         if c["class"] == "TEdit":
-            lines.append(f'<input type="text" {style}>')
+            lines.append(f'<input type="text" id="{c["name"]}"{accessible(c)} autocomplete="off" '
+                         f'spellcheck="false" autocapitalize="off"{focus}>')
         else:
-            lines.append(f'<button type="button" {style}>{html.escape(c.get("text", ""))}</button>')
+            lines.append(f'<button type="button" id="{c["name"]}"{accessible(c)}{focus}>'
+                         f'{html.escape(c.get("text", ""))}</button>')
     return "\n".join(lines + ["</div>", "</section>"])
 
 

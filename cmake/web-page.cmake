@@ -15,10 +15,30 @@ set(DENTAKU_WEB_LINK_OPTIONS
   -sMALLOC=emmalloc
   -Os)
 
-# dentaku_web_page(TARGET NAME HEAD [options]): the page NAME.html in the
-# build tree's top directory; HEAD goes in its head.
-function(dentaku_web_page target name head)
+# The window's own script, written into both pages after the window (its keys
+# work from the first paint; window.js); the policy allows it by its hash.
+file(READ ${PROJECT_SOURCE_DIR}/src/platform/ui/web/window.js DENTAKU_WEB_WINDOW)
+# The tab's icon (data/dentaku.svg): the site's own file, the one-file page's
+# inside it, as a data: address without its comments.
+include(${PROJECT_SOURCE_DIR}/cmake/icon.cmake)
+file(READ ${DENTAKU_ICON_SVG} icon_url)
+string(REGEX REPLACE "<\\?xml[^>]*>|<!--[^>]*-->" "" icon_url "${icon_url}")
+string(REGEX REPLACE "[ \n]+" " " icon_url "${icon_url}")
+string(STRIP "${icon_url}" icon_url)
+foreach(pair "%;%25" "#;%23" "<;%3C" ">;%3E" "\";'")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  string(REPLACE "${from}" "${to}" icon_url "${icon_url}")
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/src/platform/ui/web/window.js ${DENTAKU_ICON_SVG})
+set(DENTAKU_PAGE_POLICY ${PROJECT_SOURCE_DIR}/cmake/page-policy.py)
+
+# dentaku_web_page(TARGET NAME HEAD ICON [options]): the page NAME.html in the
+# build tree's top directory; HEAD goes in its head, ICON is its tab's icon.
+function(dentaku_web_page target name head icon)
   set(DENTAKU_WEB_HEAD "${head}")
+  set(DENTAKU_WEB_ICON "${icon}")
   set(configured ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.in.html)
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
   configure_file(${DENTAKU_WEB_SHELL} ${configured} @ONLY)
@@ -37,24 +57,30 @@ function(dentaku_web_page target name head)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${name} SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-    LINK_DEPENDS "${shell};${DENTAKU_WEB_LIBRARY}")
+    LINK_DEPENDS "${shell};${DENTAKU_WEB_LIBRARY};${DENTAKU_PAGE_POLICY}")
+  # The policy names the hashes of the page's inline scripts and style sheet,
+  # emscripten's own script among them.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_PAGE_POLICY} $<TARGET_FILE:${target}>
+    VERBATIM)
 endfunction()
 
 # From a server the page fetches its WebAssembly at once, beside the script
 # that will compile it, hands that fetch to the script (so it is fetched once
 # in every engine, which a <link rel="preload"> is not), links its manifest and
-# starts its service worker; the one-file page has its WebAssembly inside, and
-# a file has no service worker.
-file(READ ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site-head.html DENTAKU_WEB_SITE_HEAD)
+# starts its service worker once live (site.js); the one-file page has its
+# WebAssembly inside, and a file has no service worker.
+file(READ ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site.js DENTAKU_WEB_SITE_SCRIPT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site-head.html)
-dentaku_web_page(dentaku-page index "${DENTAKU_WEB_SITE_HEAD}")
-dentaku_web_page(dentaku-page-file dentaku "" -sSINGLE_FILE=1)
+             ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site.js)
+dentaku_web_page(dentaku-page index
+  "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script>\n${DENTAKU_WEB_SITE_SCRIPT}</script>\n"
+  "icon.svg")
+dentaku_web_page(dentaku-page-file dentaku "" "data:image/svg+xml,${icon_url}" -sSINGLE_FILE=1)
 
 # The whole site in one folder, build-web/site/, ready to publish: the page,
 # its script and WebAssembly, the manifest, the icons (from data/dentaku.svg)
 # and the service worker, whose cache is named for PROJECT_VERSION.
-include(${PROJECT_SOURCE_DIR}/cmake/icon.cmake)
 dentaku_icon_pngs(DENTAKU_WEB_ICONS 192 512)
 list(GET DENTAKU_WEB_ICONS 0 DENTAKU_WEB_ICON_192)
 list(GET DENTAKU_WEB_ICONS 1 DENTAKU_WEB_ICON_512)
@@ -86,11 +112,12 @@ set(page_files ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/index.js
                ${CMAKE_BINARY_DIR}/index.wasm)
 add_custom_command(
   OUTPUT ${site}/index.html ${site}/index.js ${site}/index.wasm ${site}/icon-192.png
-         ${site}/icon-512.png
+         ${site}/icon-512.png ${site}/icon.svg
   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
   COMMAND ${CMAKE_COMMAND} -E copy ${DENTAKU_WEB_ICON_192} ${site}/icon-192.png
   COMMAND ${CMAKE_COMMAND} -E copy ${DENTAKU_WEB_ICON_512} ${site}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${DENTAKU_ICON_SVG} ${site}/icon.svg
   DEPENDS dentaku-page ${DENTAKU_WEB_ICONS}
   COMMENT "The site in ${site}"
   VERBATIM)

@@ -21,7 +21,7 @@ cmake --build --preset fuzz-fast --target fuzz-calculator
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/reliability/lsan.supp}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/app/reliability/lsan.supp}
 summary=()
 
 # fuzz BUILD TARGET: runs one target of one build directory.

@@ -24,7 +24,8 @@ leg_step "build and tests under Node"
 # finds its modules under /usr/share/nodejs, which a Node not Debian's does
 # not search; its default report needs a module the package does not bring
 # (chalk), the plain "unix" one none.
-web_js=(src/platform/ui/web/page.js src/platform/ui/web/sw.js)
+web_js=(src/platform/ui/web/page.js src/platform/ui/web/sw.js src/platform/ui/web/window.js
+        src/platform/ui/web/site.js)
 clang-format --dry-run --Werror "${web_js[@]}"
 NODE_PATH=/usr/share/nodejs timeout 300 eslint --format unix --max-warnings 0 "${web_js[@]}"
 timeout 60 node --check tests/web/firefox.mjs

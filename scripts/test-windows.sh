@@ -47,13 +47,13 @@ start_wine() { # prefix [wineboot option]
   WINEPREFIX=$1 timeout 60 wineserver -p </dev/null >/dev/null 2>&1
   WINEPREFIX=$1 timeout 180 wineboot ${2:+"$2"} </dev/null >/dev/null 2>&1
 }
-# The prefix's settings (tests/windows/wine-settings.reg.in) at a resolution,
+# The prefix's settings (tests/win32/wine-settings.reg.in) at a resolution,
 # through regedit, which reads a .reg file as UTF-16.
 apply_settings() { # prefix pixels-per-inch
   local reg="$build/wine-settings-$2.reg"
   {
     printf '\xff\xfe'
-    sed "s/@LOGPIXELS@/$(printf %08x "$2")/" tests/windows/wine-settings.reg.in |
+    sed "s/@LOGPIXELS@/$(printf %08x "$2")/" tests/win32/wine-settings.reg.in |
       iconv -f UTF-8 -t UTF-16LE
   } >"$reg"
   WINEPREFIX=$1 timeout 60 wine regedit /S "Z:$(pwd -P | tr / '\\')\\${reg//\//\\}" \
@@ -86,8 +86,8 @@ done
 leg_step "Wine prefixes"
 
 timeout 1800 ctest --preset windows -j "$(nproc)" </dev/null
-echo "dentaku: the Win32 window end to end: $build/tests/windows/e2e-screenshot.png," \
-  "at 144 pixels per inch: $build/tests/windows/144dpi/e2e-screenshot.png"
+echo "dentaku: the Win32 window end to end: $build/tests/win32/e2e-screenshot.png," \
+  "at 144 pixels per inch: $build/tests/win32/144dpi/e2e-screenshot.png"
 leg_step "tests under Wine"
 
 # dentaku-keys.exe against the x86-64 driver, in the tests' prefix, one Wine

@@ -2,13 +2,13 @@
 // The entry function: builds the application, creates the main window, runs
 // the loop, and returns 0 whatever happens. The program reads nothing of its
 // own from the command line or the environment (nor does Qt: see
-// GuardedApplication).
+// ToolkitProcess).
 #include "app/Unit1.h"
 #include "app/icon.h"
 #include "platform/ui/tapplication.h"
 
 int main(int argc, char* argv[]) {
-  GuardedApplication toolkit(argc, argv);
+  ToolkitProcess toolkit(argc, argv);
   toolkit.StartProgram();
   TApplication application(ExecutablePath());
   application.SetIcon(DentakuIcon());

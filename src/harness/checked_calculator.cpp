@@ -86,7 +86,7 @@ FpControl FpControl::Now() {
   return c;
 }
 
-std::string RegisterFault(const Registers& r) {
+std::string BrokenRegisterRule(const Registers& r) {
   if (!IsOneOf(r.EntryMode, {0, 5}))
     return "EntryMode is " + std::to_string(r.EntryMode);
   if (!IsOneOf(r.PointMode, {0, 5}))
@@ -103,7 +103,7 @@ std::string RegisterFault(const Registers& r) {
 }
 
 CheckedCalculator::CheckedCalculator(std::string_view programPath)
-    : HeadlessCalculator(programPath) {
+    : WindowlessCalculator(programPath) {
   std::feclearexcept(FE_ALL_EXCEPT);
   control_ = FpControl::Now();
 }
@@ -111,7 +111,7 @@ CheckedCalculator::CheckedCalculator(std::string_view programPath)
 void CheckedCalculator::Press(CalculatorKey key) {
   ForgetBoxes();
   std::feclearexcept(FE_ALL_EXCEPT);
-  HeadlessCalculator::Press(key);
+  WindowlessCalculator::Press(key);
 }
 
 void CheckedCalculator::Press(std::initializer_list<int> keys) {
@@ -120,7 +120,7 @@ void CheckedCalculator::Press(std::initializer_list<int> keys) {
 }
 
 std::string CheckedCalculator::Fault() const {
-  if (std::string r = RegisterFault(Regs()); !r.empty())
+  if (std::string r = BrokenRegisterRule(ReadRegisters()); !r.empty())
     return r;
   int messages = 0, errors = 0;
   for (const ShownBox& shown : Boxes()) {

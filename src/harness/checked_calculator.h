@@ -17,7 +17,7 @@
 // anything that looks at the flags later would take it for its own.
 #pragma once
 
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include <initializer_list>
 #include <string>
@@ -33,18 +33,18 @@ struct FpControl {
   friend bool operator==(const FpControl&, const FpControl&) = default;
 };
 
-// What must hold between any two presses, whatever was pressed or typed; ""
-// when it holds.
-std::string RegisterFault(const Registers& registers);
+// The rule of the registers that registers break, of those that must hold
+// between any two presses whatever was pressed or typed; "" when they keep all.
+std::string BrokenRegisterRule(const Registers& registers);
 
-class CheckedCalculator : public HeadlessCalculator {
+class CheckedCalculator : public WindowlessCalculator {
 public:
   explicit CheckedCalculator(std::string_view programPath = "dentaku");
 
   // Presses a key with the fault flags cleared; Boxes() are then the boxes this
   // press showed. Every press goes through it, a token's too.
   void Press(CalculatorKey key) override;
-  using HeadlessCalculator::Press;
+  using WindowlessCalculator::Press;
   void Press(std::initializer_list<int> keys);
 
   // What went wrong in the last press, or "" when nothing did.

@@ -2,8 +2,9 @@
 // The calculator's keys and the tokens that name them: the one table with which
 // dentaku-keys, the tests, the benchmarks, the soak and the fuzz target press
 // them. "0"-"9", ".", "+", "-", "×" or "*", "÷" or "/", "＝" or "=", "AC" press a
-// key through the same path as a click; "text:STRING" puts STRING (UTF-8) on
-// the display as if the user had typed it there, changing no register.
+// key through the same path as a click; "text:STRING" writes STRING (UTF-8,
+// converted to code page 932) into the display as the program writes it: the
+// whole text replaced, never cut at the user's limit, no register changed.
 #pragma once
 
 #include "app/Unit1.h"

@@ -5,7 +5,7 @@
 //   dentaku-keys --batch [--trace]
 //   dentaku-keys --help | --version
 //
-// Builds the real TForm1 without a display (harness/headless_calculator.h) and
+// Builds the real TForm1 without a display (harness/windowless_calculator.h) and
 // presses each TOKEN through the same path as a click (harness/keys.h for the
 // tokens). Prints, in UTF-8, one line per event in order:
 //
@@ -27,7 +27,7 @@
 // Exit status: 0 when every sequence was pressed (an error box is part of the
 // output, not a failure); 2 for an unknown token (nothing of that sequence is
 // pressed); 3 when the calculator itself could not be made, said on stderr.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 #include "tools/console.h"
 
 #include <cstdio>
@@ -50,12 +50,12 @@ constexpr const char* usage =
 
 enum ExitStatus { Pressed = 0, UnknownToken = 2, NoCalculator = 3 };
 
-void PrintBoxes(const HeadlessCalculator& calculator, std::size_t& printed) {
+void PrintBoxes(const WindowlessCalculator& calculator, std::size_t& printed) {
   for (; printed < calculator.Boxes().size(); ++printed)
     std::printf("%s\n", BoxLine(calculator.Boxes()[printed].box).c_str());
 }
 
-void PrintDisplay(const HeadlessCalculator& calculator) {
+void PrintDisplay(const WindowlessCalculator& calculator) {
   std::printf("display: %s\n", calculator.Display().toUtf8().c_str());
 }
 
@@ -70,7 +70,7 @@ std::optional<std::string_view> UnknownTokenIn(const std::vector<std::string>& t
 // Presses tokens on a new calculator and prints what it shows.
 ExitStatus PressOnNewCalculator(std::string_view program, const std::vector<std::string>& tokens,
                                 bool trace) {
-  HeadlessCalculator calculator(program);
+  WindowlessCalculator calculator(program);
   if (!calculator.Created()) {
     // The platform failed, not the user's keys: no calculator to press.
     std::string why;
@@ -89,7 +89,7 @@ ExitStatus PressOnNewCalculator(std::string_view program, const std::vector<std:
   }
   if (!trace)
     PrintDisplay(calculator);
-  std::printf("registers: %s\n", RegistersText(calculator.Regs()).c_str());
+  std::printf("registers: %s\n", RegistersText(calculator.ReadRegisters()).c_str());
   return Pressed;
 }
 
@@ -222,7 +222,7 @@ int main(int argc, char* argv[]) {
   }
 
   // One toolkit for the whole run, however many calculators it makes.
-  HeadlessToolkit toolkit(program);
+  WindowlessToolkit toolkit(program);
   const int status =
       batch ? RunBatch(program, trace) : PressOnNewCalculator(program, tokens, trace);
   std::fflush(stdout);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A fresh calculator for each test (harness/headless_calculator.h), its keys
+// A fresh calculator for each test (harness/windowless_calculator.h), its keys
 // pressed by the same tokens that dentaku-keys takes.
 #pragma once
 
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ class Calculator : public testing::Test {
 protected:
   void Press(const Keys& keys);
   std::string Display() const; // UTF-8
-  Registers Regs() const { return calculator.Regs(); }
+  Registers ReadRegisters() const { return calculator.ReadRegisters(); }
   std::vector<std::string> BoxLines() const; // every box, as dentaku-keys prints it
 
-  HeadlessCalculator calculator;
+  WindowlessCalculator calculator;
 };

@@ -58,7 +58,7 @@ TEST_P(KeySequence, LeavesDisplayRegistersAndBoxes) {
   Press(row.keys);
   SetDecimalSeparator(separator);
   EXPECT_EQ(Display(), row.display);
-  EXPECT_EQ(Regs(), row.registers);
+  EXPECT_EQ(ReadRegisters(), row.registers);
   EXPECT_EQ(BoxLines(), row.boxes);
 }
 

@@ -13,10 +13,10 @@ namespace {
 TEST_F(Calculator, ASecondCalculatorWhileOneLivesFailsClearlyAndHarmsNothing) {
   Press({"1", "+", "2"});
   try {
-    HeadlessCalculator second;
+    WindowlessCalculator second;
     FAIL() << "a second calculator was made";
   } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("HeadlessCalculator"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("WindowlessCalculator"), std::string::npos) << e.what();
   }
   // The first is whole: its form, its application, its boxes.
   Press({"="});
@@ -25,8 +25,8 @@ TEST_F(Calculator, ASecondCalculatorWhileOneLivesFailsClearlyAndHarmsNothing) {
 }
 
 TEST(OneCalculator, AnotherMayBeMadeOnceTheFirstIsGone) {
-  { HeadlessCalculator first; }
-  HeadlessCalculator second;
+  { WindowlessCalculator first; }
+  WindowlessCalculator second;
   EXPECT_TRUE(second.Created());
 }
 

@@ -11,7 +11,9 @@ tests or of the start-up benchmark, in one of three engines, all from Debian:
 Each reaches no host but 127.0.0.1 and starts with a fresh profile. The three
 are driven through the same few calls (Engine); what only Chromium can do is
 reached through Engine.cdp, which the others do not have. The server counts
-the requests for each path (with its query), and puts a hook first in the head
+the requests for each path (with its query), serves the site under any folder
+/fresh-NAME/ too (a page no service worker controls yet), can hold a file back
+or fail it (Server.hold, Server.fail), and puts a hook first in the head
 of every HTML page it serves that posts the page's console errors and warnings
 (and its uncaught errors and policy violations) back to it, so that every
 engine's console is read the same way, WebKit's driver having no log (what
@@ -23,12 +25,15 @@ Everything started here is ended by close(), by PID, and a time limit
 (SIGALRM) ends the run if it hangs."""
 import collections
 import contextlib
+import email.utils
 import functools
 import http.server
 import json
 import os
 import pathlib
+import re
 import signal
+import socket
 import subprocess
 import tempfile
 import threading
@@ -77,6 +82,11 @@ class Server(http.server.ThreadingHTTPServer):
         self.head = CONSOLE_HOOK + head
         self.requests = collections.Counter()
         self.console = []
+        self.held = {}     # path: threading.Event, set when it may go
+        self.link = None   # a slow link (Link) all answers share, or None
+        self.sent = collections.Counter()  # each path's bytes sent (bodies)
+        self.store = False  # True: answers may be kept in an HTTP cache, revalidated
+        self.failing = {}  # path: "missing", "broken" or "refused"
         self.lock = threading.Lock()
         super().__init__(("127.0.0.1", 0), QuietHandler)
         self.port = self.server_address[1]
@@ -96,10 +106,51 @@ class Server(http.server.ThreadingHTTPServer):
             self.server_close()
             self.thread = None
 
+    def hold(self, path):
+        """path answered only once release(path) is called (or after a minute)."""
+        with self.lock:
+            self.held[path] = threading.Event()
+
+    def release(self, path):
+        with self.lock:
+            event = self.held.pop(path, None)
+        if event:
+            event.set()
+
+    def fail(self, path, how):
+        """path answered as how says: "missing" (404), "broken" (not what it
+        should be) or "refused" (the connection closed unanswered); None: as usual."""
+        with self.lock:
+            if how:
+                self.failing[path] = how
+            else:
+                self.failing.pop(path, None)
+
     def take_console(self):
         with self.lock:
             out, self.console = self.console, []
         return out
+
+
+class Link:
+    """A slow link: one bandwidth shared by every answer, a chunk at a time,
+    and a round trip before each answer starts."""
+
+    def __init__(self, kbit_per_second, round_trip_ms):
+        self.rate = kbit_per_second * 1000 / 8  # bytes a second
+        self.round_trip = round_trip_ms / 1000
+        self.lock = threading.Lock()
+        self.free_at = 0.0
+
+    def send(self, out, data, chunk=1460):
+        for at in range(0, len(data), chunk):
+            part = data[at:at + chunk]
+            with self.lock:
+                start = max(time.monotonic(), self.free_at)
+                self.free_at = start + len(part) / self.rate
+                done = self.free_at
+            time.sleep(max(0.0, done - time.monotonic()))
+            out.write(part)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -112,25 +163,65 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def __init__(self, *args, **kwargs):
         super().__init__(*args, directory=args[2].directory, **kwargs)
 
+    def translate_path(self, path):
+        return super().translate_path(re.sub(r"^/fresh-[^/]*/", "/", path))
+
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
         with self.server.lock:
             self.server.requests[self.path] += 1
+            held = self.server.held.get(path)
+            failing = self.server.failing.get(path)
+        if held:
+            held.wait(60)
+        if self.server.link:
+            time.sleep(self.server.link.round_trip)
+        if failing == "refused":
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if failing:
+            body = b"not found" if failing == "missing" else b"\0asm but not really"
+            self.send_response(404 if failing == "missing" else 200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
         if path.endswith(".html") or path.endswith("/"):
             file = pathlib.Path(self.translate_path(path))
             if file.is_dir():
                 file = file / "index.html"
             if file.is_file():
+                modified = email.utils.formatdate(int(file.stat().st_mtime), usegmt=True)
+                if self.server.store and self.headers.get("If-Modified-Since") == modified:
+                    self.send_response(304)
+                    self.end_headers()
+                    return
                 page = file.read_bytes()
                 at = page.find(b"<head>") + len(b"<head>") if b"<head>" in page else 0
                 body = page[:at] + self.server.head + page[at:]
                 self.send_response(200)
                 self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Last-Modified", modified)
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
-                self.wfile.write(body)
+                self.send_body(body)
                 return
         super().do_GET()
+
+    def send_body(self, body):
+        with self.server.lock:
+            self.server.sent[urllib.parse.urlsplit(self.path).path] += len(body)
+        try:
+            if self.server.link:
+                self.server.link.send(self.wfile, body)
+            else:
+                self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser stopped reading (a load it gave up)
+
+    def copyfile(self, source, outputfile):
+        self.send_body(source.read())
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
@@ -141,7 +232,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", "no-cache" if self.server.store else "no-store")
         super().end_headers()
 
     def log_message(self, *args):

@@ -11,15 +11,20 @@ through puppeteer-core, WebKitGTK's MiniBrowser; a fresh profile, no host but
 127.0.0.1 and drives it there, then dentaku.html from file://, with the same
 checks: it presses keys with the mouse and the keyboard, types into the
 display, reads the display and the boxes, measures the controls against the
-window description (--ui), counts the WebAssembly's fetches, reads the
-console, audits the page with axe-core (tests/web/node_modules, `npm ci`) with
-the window and with an open box, opens the site again with the server gone
+window description (--ui), counts the WebAssembly's fetches (the service
+worker's too), reads the console (where the server's hook also reports any
+violation of the page's policy; the one-file page is served once for it),
+presses keys and types before the program is live (its WebAssembly held back)
+and starts it with the WebAssembly missing, broken or refused and from a page
+of another description, audits the page with axe-core (tests/web/node_modules,
+`npm ci`) with the window and with an open box, in the light and the dark
+scheme, opens the site again with the server gone
 (its service worker) and after a second version replaced the first, and keeps
-a screenshot per engine in --page-dir (screenshot-ENGINE.png). What only
+a screenshot per engine and scheme in --page-dir (screenshot-ENGINE-light.png,
+screenshot-ENGINE-dark.png; Chromium's forced colours too). What only
 Chromium can do is tested in Chromium alone, and said so: a phone's screen
-with a touch screen (mobile emulation), the window drawn before the program
-starts (scripts switched off), the browser's language, and what stands in the
-way of installing the site. With --keys, the display is also held to what the
+with a touch screen (mobile emulation; its boxes too), forced colours, the
+browser's language, and what stands in the way of installing the site. With --keys, the display is also held to what the
 Linux driver shows for the same keys. Every process it starts is ended by its
 PID, and the whole run has a time limit. Exit status 0 when every check
 passes, 1 when one fails, 2 when a browser cannot be driven.
@@ -411,16 +416,156 @@ def test_phone_size(page, options, controls, url):
 
 
 def test_wasm_fetched_once(page, options, server):
-    """A first visit in a fresh profile fetches the WebAssembly once; the
-    service worker's own copy (its query names the version) apart."""
-    page.wait_for("return !!document.getElementById('Edit1')")
-    wasm = server.requests.get("/index.wasm", 0)
-    check(wasm == 1, "the page fetched index.wasm %d times" % wasm)
+    """A first visit in a fresh profile fetches the WebAssembly once, the
+    service worker's cache filled from that fetch."""
+    page.engine.js_async("""var done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(function () { done(true); });""")
+    wasm = {path: n for path, n in server.requests.items() if path.startswith("/index.wasm")}
+    check(wasm == {"/index.wasm": 1}, "the first visit fetched %r" % wasm)
+
+
+# Every element of the window, marked as seen before the program is live.
+MARK_WINDOW = """document.querySelectorAll('#dentaku *').forEach(function (e) { e.dentakuSeen = 1; });
+    return document.querySelectorAll('#dentaku *').length;"""
+# The window's elements are the ones seen before, and there is one window.
+SAME_WINDOW = """var all = document.querySelectorAll('#dentaku *');
+    return [all.length, Array.prototype.every.call(all, function (e) { return e.dentakuSeen == 1; }),
+            document.querySelectorAll('.form').length];"""
+STATUS = """var s = document.getElementById('dentaku-status');
+    return [s.dataset.state || '', s.hidden, +s.dataset.since || 0, s.innerText.trim()];"""
+
+
+def early_presses(page, server, name, early, late, shows_then, want):
+    """The window used before the program is there (its WebAssembly held
+    back), in a folder no service worker controls: the presses, clicks, keys
+    and typing, are kept, and once the program is live they count, in order,
+    on the very elements the user saw."""
+    folder = "fresh-%s-%s/" % (page.engine.name, name)
+    wasm = "/" + folder + "index.wasm"
+    server.hold(wasm)
+    try:
+        page.engine.get(page.engine.url(folder + "index.html"))
+        count = page.js(MARK_WINDOW)
+        early(page)
+        check(page.display() == "", "%s: the display changed before the program was there: %r"
+              % (name, page.display()))
+        if name == "keys":  # once, in each engine: the page says it is getting ready
+            page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'slow'", 10)
+            state = page.js(STATUS)
+            check(state[2] >= 1000 and state[3] == "電卓を準備しています…",
+                  "the page said it was getting ready as %r" % (state,))
+    finally:
+        server.release(wasm)
+    shown = page.settled_display(shows_then, 20)
+    check(shown == shows_then, "%s: once live the display shows %r, not %r" % (name, shown, shows_then))
+    late(page)
+    check(page.display() == want, "%s: the display shows %r, not %r" % (name, page.display(), want))
+    same = page.js(SAME_WINDOW)
+    check(same == [count, True, 1], "%s: the live window is not the one seen before: %r" % (name, same))
+    check(page.js(STATUS)[:2] == ["", True], "%s: the page still says %r" % (name, page.js(STATUS)))
+
+
+def focus_key(caption):
+    return lambda page: page.js("document.getElementById('%s').focus()" % KEY[caption])
+
+
+def steps(*actions):
+    def run(page):
+        for action in actions:
+            action(page)
+    return run
+
+
+def press(*captions):
+    return lambda page: page.press(*captions)
+
+
+def typed(text):
+    return lambda page: page.keys(text)
+
+
+# name, what the user does before the program is live, what the display
+# shows once it is, what the user does after, the display then.
+EARLY_PRESSES = [
+    ("split", press("1", "+"), "1", press("2", "＝"), "3"),
+    ("all-early", press("7", "×", "6", "＝"), "42", steps(), "42"),
+    ("typed", steps(lambda page: page.engine.click("Edit1"), typed("12"), press("+")), "12",
+     press("3", "＝"), "15"),
+    ("pasted", steps(lambda page: page.engine.click("Edit1"),
+                     lambda page: page.engine.insert_text("8"), press("×")), "8",
+     press("5", "＝"), "40"),
+    ("keys", steps(lambda page: page.engine.click("Edit1"), lambda page: page.keys(("Tab",)),
+                   focus_key("7"), lambda page: page.activate("Enter"),
+                   lambda page: page.keys(("ArrowRight",)), lambda page: page.activate(" ")),
+     "78", steps(), "78"),
+]
+
+
+def test_early_presses(page, options, server):
+    for name, early, shows_then, late, want in EARLY_PRESSES:
+        early_presses(page, server, name, early, late, shows_then, want)
+
+
+def test_start_fails(page, options, server, b):
+    """The WebAssembly missing, not WebAssembly, or its connection refused:
+    the page says so in Japanese, outside the window, and offers to load it
+    again, which works once the file is there; no box is opened for it."""
+    for how in ("missing", "broken", "refused"):
+        folder = "fresh-%s-%s/" % (page.engine.name, how)
+        wasm = "/" + folder + "index.wasm"
+        server.fail(wasm, how)
+        try:
+            page.engine.get(page.engine.url(folder + "index.html"))
+            page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'failed'", 20)
+            state = page.js(STATUS)
+            check(state[1] is False and state[3].startswith("電卓を起動できませんでした。")
+                  and state[3].endswith("もう一度読み込む"), "%s: the page says %r" % (how, state))
+            check(page.js("return document.querySelectorAll('dialog').length") == 0,
+                  "%s: a box opened" % how)
+        finally:
+            server.fail(wasm, None)
+        page.engine.click("dentaku-retry")
+        page.wait_for("var e = document.getElementById('Edit1'); return e.value == '0'")
+        test_add(page, options)
+        check(page.js(STATUS)[:2] == ["", True], "%s: after loading again the page says %r"
+              % (how, page.js(STATUS)))
+    # The failed loads are on the console; nothing else may be.
+    others = [m for m in b.console() if "index.wasm" not in m[1]]
+    check(not others, "the console while failing: %r" % others)
+
+
+def test_other_window(page, options, served, b):
+    """A page built from another description (a key missing, a key of the
+    wrong kind): the program stops at once, saying which control, and the
+    page says it cannot start."""
+    html = (served / "index.html").read_text(encoding="utf-8")
+    for name, old, new, said in (
+            ("missing", 'id="Button5"', 'id="Button55"', "the page holds no button named Button5"),
+            ("other-kind", '<input type="text" id="Edit1"', '<button id="Edit1"',
+             "the page holds no text field named Edit1")):
+        folder = served / ("other-window-" + name)
+        folder.mkdir()
+        for file in ("index.js", "index.wasm"):
+            (folder / file).symlink_to(served / file)
+        check(html.count(old) == 1, "the page no longer has %r" % old)
+        (folder / "index.html").write_text(html.replace(old, new), encoding="utf-8")
+        page.engine.get(page.engine.url(folder.name + "/index.html"))
+        page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'failed'", 20)
+        console = b.console()
+        check(any(said in text for _, text in console), "%s: the console says %r" % (name, console))
+
+
+def scheme(page, name):
+    """The page in the light or the dark scheme, as the user's preference
+    would choose it (its root's color-scheme, which the page's colours follow);
+    None: the user's own."""
+    page.js("document.documentElement.style.colorScheme = arguments[0] || ''", name)
 
 
 def test_audit(page, options):
-    """axe-core inside the page, with the window and with an open box: no
-    violation of the WCAG 2.1 A and AA rules."""
+    """axe-core inside the page, with the window and with an open box, in the
+    light scheme and in the dark one: no violation of the WCAG 2.1 A and AA
+    rules (its contrast rule among them)."""
     source = (HERE / "node_modules/axe-core/axe.min.js").read_text(encoding="utf-8")
     page.js(source + "\n;window.axe = axe;")
     run = """var done = arguments[arguments.length - 1];
@@ -429,16 +574,21 @@ def test_audit(page, options):
             return [v.id, v.help, v.nodes.map(function (n) { return n.target.join(' '); })];
           }));
         }, function (e) { done([['axe failed', String(e), []]]); });"""
-    page.reset()
-    found = page.engine.js_async(run, WCAG_TAGS)
-    check(found == [], "with the window: %r" % found)
-    page.clear_display()
-    page.keys("abc")
-    page.press("＝")
-    check(page.box() is not None, "no box to audit")
-    found = page.engine.js_async(run, WCAG_TAGS)
-    page.activate("Enter")
-    check(found == [], "with an open box: %r" % found)
+    try:
+        for name in ("light", "dark"):
+            scheme(page, name)
+            page.reset()
+            found = page.engine.js_async(run, WCAG_TAGS)
+            check(found == [], "%s, with the window: %r" % (name, found))
+            page.clear_display()
+            page.keys("abc")
+            page.press("＝")
+            check(page.box() is not None, "no box to audit")
+            found = page.engine.js_async(run, WCAG_TAGS)
+            page.activate("Enter")
+            check(found == [], "%s, with an open box: %r" % (name, found))
+    finally:
+        scheme(page, None)
 
 
 def service_worker_ready(page, url):
@@ -498,47 +648,6 @@ def test_new_version(page, options, server, url, served):
 
 # What only Chromium can do, and so is tested in Chromium alone.
 
-# The window as drawn: the frame, its caption, the client's colours and font,
-# and each control's tag, rectangle and caption, in document order.
-WINDOW_AS_DRAWN = """
-var frame = document.querySelector(arguments[0]);
-if (!frame) return null;
-var client = frame.querySelector('.client'), c = client.getBoundingClientRect();
-var f = frame.getBoundingClientRect(), style = getComputedStyle(client);
-return {frame: [f.left, f.top, f.width, f.height],
-        caption: frame.querySelector('.caption').textContent,
-        client: [c.width, c.height, style.backgroundColor, style.color, style.fontFamily,
-                 style.fontSize],
-        controls: Array.from(client.querySelectorAll('input, button')).map(function(e) {
-          var r = e.getBoundingClientRect();
-          return [e.tagName, r.left - c.left, r.top - c.top, r.width, r.height,
-                  e.tagName == 'BUTTON' ? e.textContent : ''];
-        })};"""
-
-
-def test_drawn_window(page, options, url):
-    """Chromium only (its script switch-off): the window the page is built
-    with, shown until the program has loaded, looks as the live window does,
-    and takes no input."""
-    cdp = page.engine.cdp
-    cdp("Emulation.setScriptExecutionDisabled", {"value": True})
-    try:
-        page.engine.get(url + "?drawn")
-        drawn = page.js(WINDOW_AS_DRAWN, ".form.picture")
-        inert = page.js("return document.querySelector('.form.picture').inert")
-    finally:
-        cdp("Emulation.setScriptExecutionDisabled", {"value": False})
-    check(drawn is not None, "the page has no drawn window")
-    check(inert, "the drawn window takes input")
-    page.open(url)
-    check(page.js("return document.querySelectorAll('.form').length") == 1,
-          "the drawn window stays beside the live one")
-    live = page.js(WINDOW_AS_DRAWN, ".form")
-    for part in ("frame", "caption", "client", "controls"):
-        check(drawn[part] == live[part],
-              "the drawn window's %s is %r, the live one's %r" % (part, drawn[part], live[part]))
-
-
 def test_touch_phone(page, options, controls, url):
     """Chromium only (its mobile emulation): a phone's 360 px screen with a
     touch screen, where the window grows to fill it; a touch presses a key."""
@@ -560,10 +669,47 @@ def test_touch_phone(page, options, controls, url):
             cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else
                                             [{"x": point[0], "y": point[1]}]})
         page.wait_for("return document.getElementById('Edit1').value == '7'", 5)
+        # The boxes scale with the window: their text as large as the keys',
+        # their OK at least 44 px each way.
+        page.clear_display()
+        page.engine.insert_text("abc")
+        page.press("＝")
+        sizes = page.js("""var ok = document.querySelector('dialog.box button').getBoundingClientRect();
+            var key = document.getElementById('Button7').getBoundingClientRect();
+            return [parseFloat(getComputedStyle(document.querySelector('#box-text')).fontSize),
+                    12 * key.width / 57, ok.width, ok.height];""")
+        check(abs(sizes[0] - sizes[1]) < 0.5 and sizes[2] >= 44 and sizes[3] >= 44,
+              "the box's text %.1f px beside the keys' %.1f, its OK %.0f x %.0f" % tuple(sizes))
         page.engine.screenshot(os.path.join(options.page_dir, "screenshot-phone.png"))
+        page.activate("Enter")
     finally:
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
         cdp("Emulation.clearDeviceMetricsOverride", {})
+
+
+def test_forced_colours(page, options, url):
+    """Chromium only (its media emulation): in forced colours the caption bar
+    and the error box's icon keep the user's colours, apart from what is
+    around them."""
+    cdp = page.engine.cdp
+    cdp("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
+    try:
+        page.open(url + "?forced")
+        page.clear_display()
+        page.keys("abc")
+        page.press("＝")
+        colours = page.js("""function Of(e, pseudo) { return getComputedStyle(e, pseudo).backgroundColor; }
+            var caption = document.querySelector('.caption'), icon = document.querySelector('.box .icon');
+            return [Of(caption), Of(caption.parentNode), getComputedStyle(caption).color,
+                    Of(icon), Of(icon.closest('.box')), Of(icon, '::before')];""")
+        check(colours[0] != colours[1] and colours[0] != colours[2],
+              "the caption bar in forced colours: %r" % colours[:3])
+        check(colours[3] != colours[4] and colours[3] != colours[5],
+              "the error icon in forced colours: %r" % colours[3:])
+        page.engine.screenshot(os.path.join(options.page_dir, "screenshot-chromium-forced.png"))
+        page.activate("Enter")
+    finally:
+        cdp("Emulation.setEmulatedMedia", {"features": []})
 
 
 def test_decimal_comma(page, options, url):
@@ -623,6 +769,9 @@ def run_engine(engine, options, controls, order):
     with tempfile.TemporaryDirectory(prefix="dentaku-site-") as served:
         served = pathlib.Path(served) / "site"
         shutil.copytree(options.page_dir / "site", served)
+        # The one-file page from the server too, where the console's hook
+        # hears of any policy violation.
+        shutil.copy(options.page_dir / "dentaku.html", served / "dentaku.html")
         b = browser_module.Browser(served, engine)
         try:
             return run_all(b, options, controls, order, served)
@@ -634,14 +783,23 @@ def run_all(b, options, controls, order, served):
     url = b.url("index.html")
     file_url = "file://" + os.path.abspath(os.path.join(options.page_dir, "dentaku.html"))
     page = Page(b)
+    # Before any service worker: the window used before the program is live.
+    failures = run("presses before the program is live",
+                   lambda: test_early_presses(page, options, b.server))
+    failures += run("a start that fails", lambda: test_start_fails(page, options, b.server, b))
+    failures += run("a page built from another description",
+                    lambda: test_other_window(page, options, served, b))
     page.open(url)
-    failures = run("the WebAssembly fetched once", lambda: test_wasm_fetched_once(page, options, b.server))
+    failures += run("the WebAssembly fetched once",
+                    lambda: test_wasm_fetched_once(page, options, b.server))
     # While the first visit's service worker is still running: WebKitGTK's
     # automation session cannot start a stopped one again without its server.
     failures += run("offline once visited", lambda: test_offline(page, options, b.server, url))
     failures += run("a new version replaces the old",
                     lambda: test_new_version(page, options, b.server, url, served))
     # The same checks in every engine, from the server and from file://.
+    failures += run("the one-file page from a server",
+                    lambda: (page.open(b.url("dentaku.html")), test_add(page, options)))
     for where, address in (("server", url), ("file://", file_url)):
         page.open(address)
         tests = [
@@ -666,7 +824,10 @@ def run_all(b, options, controls, order, served):
             page.reset()
             page.press("1", "2", "3", "4", "5", "+")
             page.js("document.getElementById('Edit1').focus(); document.getElementById('Edit1').select();")
-            b.screenshot(os.path.join(options.page_dir, "screenshot-%s.png" % b.name))
+            for name in ("light", "dark"):
+                scheme(page, name)
+                b.screenshot(os.path.join(options.page_dir, "screenshot-%s-%s.png" % (b.name, name)))
+            scheme(page, None)
         failures += run("%s: a phone's screen" % where,
                         lambda: test_phone_size(page, options, controls, address))
     if b.name == "chromium":
@@ -674,8 +835,7 @@ def run_all(b, options, controls, order, served):
         failures += run("a phone with a touch screen",
                         lambda: test_touch_phone(page, options, controls, url))
         failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
-        failures += run("the window drawn before the program starts",
-                        lambda: test_drawn_window(page, options, url))
+        failures += run("forced colours", lambda: test_forced_colours(page, options, url))
         failures += run("installable", lambda: test_installable(page, options, url))
     messages = b.console()
     failures += run("no error or warning on the console",

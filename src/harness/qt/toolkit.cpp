@@ -3,21 +3,22 @@
 // application on the offscreen platform, which needs no display server, and
 // typing as QLineEdit takes it. Qt sees no arguments of the caller's: it would
 // take some of them for its own options.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <string>
 
-struct HeadlessToolkit::Running {
+struct WindowlessToolkit::Running {
   explicit Running(std::string_view programPath) : program(programPath) {}
   std::string program;
   int argc = 1;
   char* argv[2] = {program.data(), nullptr};
-  GuardedApplication application{argc, argv};
+  ToolkitProcess application{argc, argv};
 };
 
-HeadlessToolkit::HeadlessToolkit(std::string_view programPath) {
+WindowlessToolkit::WindowlessToolkit(std::string_view programPath) {
   if (QCoreApplication::instance())
     return;
   // Headless whatever the environment says: the harness never shows a window.
@@ -25,7 +26,7 @@ HeadlessToolkit::HeadlessToolkit(std::string_view programPath) {
   running_ = std::make_unique<Running>(programPath);
 }
 
-HeadlessToolkit::~HeadlessToolkit() = default;
+WindowlessToolkit::~WindowlessToolkit() = default;
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   edit.insert(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
@@ -37,4 +38,42 @@ void SelectAllOf(TEdit& edit) {
 
 void CursorToEndOf(TEdit& edit) {
   edit.end(false);
+}
+
+void ActivateWindow(TForm& form) {
+  form.show();
+  form.activateWindow();
+  // The window system's answer (activation, then the focus) comes as events.
+  for (int round = 0; round < 100 && QApplication::activeWindow() != &form; ++round)
+    QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+void PressWindowKey(TForm&, WindowKey key) {
+  struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+  };
+  static const Stroke strokes[] = {
+      {Qt::Key_Tab, Qt::NoModifier, "\t"},      {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+      {Qt::Key_Left, Qt::NoModifier, ""},       {Qt::Key_Right, Qt::NoModifier, ""},
+      {Qt::Key_Up, Qt::NoModifier, ""},         {Qt::Key_Down, Qt::NoModifier, ""},
+      {Qt::Key_Space, Qt::NoModifier, " "},     {Qt::Key_Return, Qt::NoModifier, "\r"},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+  };
+  const Stroke& s = strokes[static_cast<int>(key)];
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+      return;
+    QKeyEvent event(type, s.key, s.modifiers, QString::fromLatin1(s.text));
+    QApplication::sendEvent(target, &event);
+    QCoreApplication::processEvents();
+  }
+}
+
+std::string FocusedName(TForm&) {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused ? focused->objectName().toStdString() : std::string();
 }

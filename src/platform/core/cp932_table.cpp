@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace cp932 {
+
+using namespace table;
 
 namespace {
 
@@ -52,21 +55,69 @@ Scalar ReadUtf8(const unsigned char* at, std::size_t left) {
   return {value, length};
 }
 
+// What a pair reads as: pairs[(leadRow[lead] - 1) * 256 + second byte], for
+// a lead byte (kByte[lead] == kLead).
+struct Reading {
+  unsigned char leadRow[256] = {};
+  std::vector<char16_t> pairs;
+};
+
+// The pairs' tokens laid out once, on first use.
+const Reading& TheReading() {
+  static const Reading reading = [] {
+    Reading r;
+    std::size_t rows = 0;
+    for (unsigned b = 0; b < 256; ++b)
+      if (kByte[b] == kLead)
+        r.leadRow[b] = static_cast<unsigned char>(++rows);
+    r.pairs.assign(rows * 256, kNone);
+    unsigned code = kFirstPair;
+    char16_t last = 0;
+    std::size_t full = 0;
+    const auto put = [&r, &code](char16_t c) {
+      r.pairs[(r.leadRow[code >> 8] - 1u) * 256 + (code & 0xFF)] = c;
+      ++code;
+    };
+    for (std::size_t i = 0; i < kTokenCount; ++i) {
+      const unsigned t = kTokens[i];
+      if (t < kSmall) {
+        last = static_cast<char16_t>(last + t + 1 - kBelow);
+        put(last);
+      } else if (t < 255) {
+        code += t - kSmall + 1;
+      } else {
+        last = static_cast<char16_t>(kHigh[full] << 8 | kLow[full]);
+        ++full;
+        put(last);
+      }
+    }
+    return r;
+  }();
+  return reading;
+}
+
 // The code of each character of the first plane, kNotHeld where there is
-// none: made from the tables on first use (far smaller to carry than to make).
+// none: made from the reading on first use.
 const std::uint16_t* CodeOfCharacter() {
   static const std::uint16_t* const codes = [] {
     static std::uint16_t table[0x10000];
     std::fill(std::begin(table), std::end(table), kNotHeld);
-    const auto take = [](char16_t c, std::uint16_t code) {
-      if (c != kNone && c != kLead && table[c] == kNotHeld)
-        table[c] = code;
+    const auto preferred = [](unsigned code) {
+      for (std::size_t i = 0; i < kPreferredCount; ++i)
+        if (code >= kPreferred[i].first && code <= kPreferred[i].last)
+          return true;
+      return false;
     };
+    const auto take = [&preferred](char16_t c, unsigned code) {
+      if (c != kNone && c != kLead && (table[c] == kNotHeld || preferred(code)))
+        table[c] = static_cast<std::uint16_t>(code);
+    };
+    const Reading& r = TheReading();
     for (unsigned b = 0; b < 256; ++b) {
-      take(kByte[b], static_cast<std::uint16_t>(b));
+      take(kByte[b], b);
       if (kByte[b] == kLead)
         for (unsigned t = 0; t < 256; ++t)
-          take(kPair[kLeadRow[b] - 1][t], static_cast<std::uint16_t>(b << 8 | t));
+          take(r.pairs[(r.leadRow[b] - 1u) * 256 + t], b << 8 | t);
     }
     for (std::size_t i = 0; i < kWriteExceptionCount; ++i)
       table[kWriteExceptions[i].unicode] = kWriteExceptions[i].bytes;
@@ -92,7 +143,7 @@ std::string FromUtf8(std::string_view utf8) {
     const Scalar scalar = ReadUtf8(bytes + i, utf8.size() - i);
     if (scalar.length == 0) {
       out += '?';
-      i += std::min(Utf8SequenceLength(utf8.data() + i, utf8.size() - i), utf8.size() - i);
+      i += std::min(Utf8SequenceReach(utf8.data() + i, utf8.size() - i), utf8.size() - i);
       continue;
     }
     i += scalar.length;
@@ -116,11 +167,12 @@ std::string ToUtf8(std::string_view cp932) {
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
   const auto* bytes = reinterpret_cast<const unsigned char*>(cp932.data());
+  const Reading& r = TheReading();
   for (std::size_t i = 0; i < cp932.size();) {
     const char16_t c = kByte[bytes[i]];
     if (c == kLead) {
       const char16_t pair =
-          i + 1 < cp932.size() ? kPair[kLeadRow[bytes[i]] - 1][bytes[i + 1]] : kNone;
+          i + 1 < cp932.size() ? r.pairs[(r.leadRow[bytes[i]] - 1u) * 256 + bytes[i + 1]] : kNone;
       if (pair != kNone) {
         AppendUtf8(out, pair);
         i += 2;

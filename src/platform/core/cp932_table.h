@@ -16,21 +16,48 @@
 
 namespace cp932 {
 
-// kByte: what each byte alone reads as; kLead for a byte that starts a pair,
-// whose second byte is looked up in kPair[kLeadRow[byte] - 1]; kNone where
-// the byte, or the pair, is not valid code page 932.
+// UTF-8 in, code page 932 out, as AnsiString::fromUtf8 does with iconv.
+std::string FromUtf8(std::string_view utf8);
+// Code page 932 in, UTF-8 out, as AnsiString::toUtf8 does with iconv.
+std::string ToUtf8(std::string_view cp932);
+
+// The generated data, from which the conversions build their lookup tables
+// on first use (far smaller to carry than the tables themselves).
+namespace table {
+
+// kByte: what each byte alone reads as; kLead for a byte that starts a pair;
+// kNone where the byte, or a pair, is not valid code page 932.
 inline constexpr char16_t kNone = 0xFFFF;
 inline constexpr char16_t kLead = 0xFFFE;
 extern const char16_t kByte[256];
-extern const unsigned char kLeadRow[256];
-extern const char16_t kPair[][256];
-extern const std::size_t kLeadCount;
+
+// Every valid pair in code order (lead byte, then second byte), from
+// kFirstPair on, as kTokenCount tokens. A token t below kSmall is the next
+// code, reading as the character t - kBelow + 1 after the last one (the
+// first one after 0); a token from kSmall to 254 passes over t - kSmall + 1
+// codes that read as nothing; 255 is the next code, reading as the character
+// kHigh[i] << 8 | kLow[i], i counting these tokens from 0.
+extern const std::uint16_t kFirstPair;
+extern const unsigned kSmall;
+extern const unsigned kBelow;
+extern const std::size_t kTokenCount;
+extern const unsigned char kTokens[];
+extern const unsigned char kHigh[];
+extern const unsigned char kLow[];
 
 // The way back is mostly the way there reversed: a character is written as
-// the first code, in byte order, that reads as it. kWriteExceptions lists,
-// in Unicode order, where glibc writes otherwise: another code (below 0x100
-// one byte, else two, the lead byte first), or kNotHeld where it writes "?".
+// the first code, in byte order, that reads as it, but where a code within
+// one of the kPreferred ranges reads as it, as that one. kWriteExceptions
+// lists, in Unicode order, where glibc writes otherwise: another code (below
+// 0x100 one byte, else two, the lead byte first), or kNotHeld where it
+// writes "?".
 inline constexpr std::uint16_t kNotHeld = 0xFFFF;
+struct CodeRange {
+  std::uint16_t first;
+  std::uint16_t last;
+};
+extern const CodeRange kPreferred[];
+extern const std::size_t kPreferredCount;
 struct Code {
   char16_t unicode;
   std::uint16_t bytes;
@@ -46,9 +73,6 @@ struct WrittenAsNothing {
 extern const WrittenAsNothing kWrittenAsNothing[];
 extern const std::size_t kWrittenAsNothingCount;
 
-// UTF-8 in, code page 932 out, as AnsiString::fromUtf8 does with iconv.
-std::string FromUtf8(std::string_view utf8);
-// Code page 932 in, UTF-8 out, as AnsiString::toUtf8 does with iconv.
-std::string ToUtf8(std::string_view cp932);
+} // namespace table
 
 } // namespace cp932

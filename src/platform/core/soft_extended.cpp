@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/soft_extended.h"
 
+#include <array>
 #include <bit>
+#include <cstddef>
 
 using namespace x87;
 
@@ -95,16 +97,13 @@ SoftExtended SoftExtended::FromUnusualDouble(double value) {
     return SoftExtended(kIntegerBit | kQuietBit | (fraction << 11),
                         static_cast<std::uint16_t>(sign | kExponentMask));
   }
-  if (biased == 0) {
-    if (fraction == 0)
-      return FromBits(Zero(negative));
-    // A subnormal double, fraction × 2^-1074, is a normal extended value.
-    const int shift = std::countl_zero(fraction);
-    const int exponent = -1074 + 63 - shift;
-    return SoftExtended(fraction << shift, static_cast<std::uint16_t>(sign | (exponent + kBias)));
-  }
-  return SoftExtended(kIntegerBit | (fraction << 11),
-                      static_cast<std::uint16_t>(sign | (biased - 1023 + kBias)));
+  // Else the exponent field is 0 (FromDouble loads a normal double itself).
+  if (fraction == 0)
+    return FromBits(Zero(negative));
+  // A subnormal double, fraction × 2^-1074, is a normal extended value.
+  const int shift = std::countl_zero(fraction);
+  const int exponent = -1074 + 63 - shift;
+  return SoftExtended(fraction << shift, static_cast<std::uint16_t>(sign | (exponent + kBias)));
 }
 
 SoftExtended SoftExtended::Denormalised(bool negative, int exponent, U128 significand,
@@ -120,11 +119,72 @@ SoftExtended SoftExtended::FromUInt64(std::uint64_t value) {
   return SoftExtended(value << shift, static_cast<std::uint16_t>(63 - shift + kBias));
 }
 
-SoftExtended SoftExtended::PowerOfTen(int n) {
-  static constexpr ExtendedBits kPowers[kMaxPowerOfTen + 1] = {
+namespace {
+
+// A power of ten cut to 128 bits: value about (high × 2^64 + low) ×
+// 2^(exponent - 127), the top bit of high set, never above the exact power.
+struct Cut128 {
+  std::uint64_t high;
+  std::uint64_t low;
+  int exponent;
+};
+
+struct PowerException {
+  int n;
+  ExtendedBits bits;
+};
+
 #include "powers_of_ten_bits.inc"
-  };
-  return FromBits(kPowers[n]);
+
+// 5^0 ... 5^(kPowerStep - 1), each below 2^64.
+constexpr auto kFives = [] {
+  std::array<std::uint64_t, kPowerStep> fives{};
+  fives[0] = 1;
+  for (std::size_t i = 1; i < fives.size(); ++i)
+    fives[i] = fives[i - 1] * 5;
+  return fives;
+}();
+
+// x × y, cut to 128 bits: the top 128 bits of the exact 256-bit product,
+// shifted up one where its top bit is clear.
+Cut128 ProductCut(Cut128 x, Cut128 y) {
+  const U128 hh = U128::Product(x.high, y.high), hl = U128::Product(x.high, y.low),
+             lh = U128::Product(x.low, y.high), ll = U128::Product(x.low, y.low);
+  // Bits 64 to 127 of the product in its low half, what they carry above it.
+  const U128 middle = U128(ll.High()) + U128(hl.Low()) + U128(lh.Low());
+  U128 top = hh + U128(hl.High()) + U128(lh.High()) + U128(middle.High());
+  const int exponent = x.exponent + y.exponent;
+  if ((top.High() & kIntegerBit) != 0)
+    return {top.High(), top.Low(), exponent + 1};
+  top = (top << 1) | U128(middle.Low() >> 63);
+  return {top.High(), top.Low(), exponent};
+}
+
+} // namespace
+
+// 10^n = 10^(784a) × 10^(28b) × 5^r × 2^r: exact up to 10^27, beyond it
+// products of powers cut to 128 bits, rounded once to 64. The generator does
+// the same arithmetic and lists where it misses the nearest value.
+SoftExtended SoftExtended::PowerOfTen(int n) {
+  const int r = n % kPowerStep, q = n / kPowerStep;
+  const std::uint64_t five = kFives[static_cast<std::size_t>(r)];
+  const int shift = std::countl_zero(five);
+  if (q == 0)
+    return SoftExtended(five << shift, static_cast<std::uint16_t>(r + 63 - shift + kBias));
+  for (const PowerException& e : kPowerExceptions)
+    if (e.n == n)
+      return FromBits(e.bits);
+  Cut128 x{five << shift, 0, r + 63 - shift};
+  if (q % kPowerStep != 0)
+    x = ProductCut(x, kPowerSteps[q % kPowerStep]);
+  if (q >= kPowerStep)
+    x = ProductCut(x, kPowerLeaps[q / kPowerStep]);
+  std::uint64_t kept = x.high;
+  if (RoundsUp(kept, x.low, kIntegerBit, false) && ++kept == 0) {
+    kept = kIntegerBit;
+    ++x.exponent;
+  }
+  return SoftExtended(kept, static_cast<std::uint16_t>(x.exponent + kBias));
 }
 
 double SoftExtended::UnusualToDouble() const {

@@ -113,6 +113,7 @@ private:
   // Of a normal value: the value is significand × 2^(Exponent() - 63).
   constexpr int Exponent() const { return (signExponent_ & x87::kExponentMask) - x87::kBias; }
 
+  // A double whose exponent field is all zeros or all ones.
   static SoftExtended FromUnusualDouble(double value);
   double UnusualToDouble() const;
 

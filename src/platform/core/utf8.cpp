@@ -14,7 +14,7 @@ int Units(unsigned char lead) {
 
 } // namespace
 
-std::size_t ValidUtf8Sequence(std::string_view text) {
+std::size_t ValidUtf8SequenceLength(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned lead = byte(0);
   if (lead < 0x80)
@@ -50,12 +50,12 @@ std::string ValidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    if (const std::size_t n = ValidUtf8Sequence(text)) {
+    if (const std::size_t n = ValidUtf8SequenceLength(text)) {
       out.append(text.substr(0, n));
       text.remove_prefix(n);
     } else {
       out += Replacement;
-      text.remove_prefix(Utf8SequenceLength(text.data(), text.size()));
+      text.remove_prefix(Utf8SequenceReach(text.data(), text.size()));
     }
   }
   return out;

@@ -17,10 +17,11 @@ inline bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The UTF-8 sequence at the front of at (left bytes): its lead byte and the
-// continuation bytes that follow it, as many as the lead byte announces. A
-// sequence that is refused reaches as far: one replacement for all of it.
-inline std::size_t Utf8SequenceLength(const char* at, std::size_t left) {
+// How far the UTF-8 sequence at the front of at (left bytes) reaches, valid or
+// not: its lead byte and the continuation bytes that follow it, as many as
+// the lead byte announces. A sequence that is refused reaches as far: one
+// replacement for all of it (ValidUtf8SequenceLength says whether it is).
+inline std::size_t Utf8SequenceReach(const char* at, std::size_t left) {
   const auto lead = static_cast<unsigned char>(*at);
   const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   std::size_t n = 1;
@@ -32,7 +33,7 @@ inline std::size_t Utf8SequenceLength(const char* at, std::size_t left) {
 // The length of the valid UTF-8 sequence at the front of text (not empty), or
 // 0 for one that is not: a stray byte, or a truncated, overlong or surrogate
 // sequence, or one beyond U+10FFFF.
-std::size_t ValidUtf8Sequence(std::string_view text);
+std::size_t ValidUtf8SequenceLength(std::string_view text);
 
 // The character at the front of valid UTF-8 text (not empty), and in length
 // how many bytes it takes (as many as its lead byte says, never past the end).

@@ -21,37 +21,6 @@
 template <class Form, class Control>
 class DescribedForm;
 
-// The handlers a described form has bound: its creation handler and one click
-// handler per control, in tab order (null where the description names none).
-class DescribedHandlers {
-public:
-  // Binds every handler name of form and of each of controls (anything with a
-  // Description(), in tab order) to the handler of that name in handlers.
-  // Throws std::logic_error for a name it does not have.
-  template <class Controls>
-  void Bind(HandlerTable handlers, const FormDescription& form, const Controls& controls) {
-    const auto named = [&](const char* name) { return &HandlerNamed(handlers, name, form.name); };
-    onCreate_ = form.onCreate ? named(form.onCreate) : nullptr;
-    clicks_.assign(controls.size(), nullptr);
-    for (std::size_t i = 0; i < controls.size(); ++i)
-      if (const char* onClick = controls[i]->Description().onClick)
-        clicks_[i] = named(onClick);
-  }
-
-  // Runs the creation handler for form, inside the guard.
-  void Create(TForm& form, TObject* sender) const noexcept { RunHandler(onCreate_, form, sender); }
-  // Runs the click handler of the control at index, inside the guard; nothing
-  // for an index out of range or a control without one.
-  void Click(std::size_t index, TForm& form, TObject* sender) const noexcept {
-    if (index < clicks_.size())
-      RunHandler(clicks_[index], form, sender);
-  }
-
-private:
-  const EventHandler* onCreate_ = nullptr;
-  std::vector<const EventHandler*> clicks_;
-};
-
 // What every control of a described form knows, whatever draws it: its form
 // (Owner is the backend's TForm), its description, and its place in the tab
 // order, which is all a click needs. DescribedForm::CreateControl sets them.
@@ -145,7 +114,8 @@ protected:
   void BindHandlers(HandlerTable handlers) {
     if (!description_)
       DescriptionFault(name_, "no description applied");
-    handlers_.Bind(handlers, *description_, controls_);
+    handlers_.Bind(handlers, description_->name, description_->onCreate, controls_.size(),
+                   [this](std::size_t i) { return controls_[i]->Description().onClick; });
   }
   // Ends the controls before the rest of the form (a backend whose controls
   // must let go of the window first).
@@ -155,7 +125,7 @@ private:
   Form& self_;
   const FormDescription* description_ = nullptr;
   DescribedControls controls_;
-  DescribedHandlers handlers_;
+  BoundHandlers handlers_;
 };
 
 // TButton of a backend that draws no key of its own (headless, the page):

@@ -6,11 +6,6 @@
 // its icon as a resource, the page has its own, and without a toolkit there is none).
 #include "platform/ui/tapplication.h"
 
-TApplication::TApplication(std::string_view executablePath)
-    : title_(TitleFromExecutablePath(executablePath)) {
-  Application = this;
-}
-
 void TApplication::SetIcon(std::span<const IconImage>) {}
 
 void TApplication::WatchForm(TForm*) {}

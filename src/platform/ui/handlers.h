@@ -5,9 +5,11 @@
 
 #include "platform/ui/objects.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TForm;
 
@@ -32,3 +34,36 @@ const EventHandler& HandlerNamed(HandlerTable handlers, std::string_view name,
 // Runs handler for sender on form inside the application's guard; nothing
 // when handler is null (no handler named).
 void RunHandler(const EventHandler* handler, TForm& form, TObject* sender) noexcept;
+
+// The handlers a form has bound, by the one path every backend takes: its
+// creation handler and one click handler per control, in the form's order of
+// its controls (null where the description names none).
+class BoundHandlers {
+public:
+  // Binds onCreate (null for none) and, for each of count controls,
+  // onClick(i) (a const char*, null for none) to the handler of that name in
+  // handlers. A DescriptionFault of form for a name the class does not have.
+  template <class ClickName>
+  void Bind(HandlerTable handlers, std::string_view form, const char* onCreate, std::size_t count,
+            ClickName&& onClick) {
+    const auto named = [&](const char* name) { return &HandlerNamed(handlers, name, form); };
+    onCreate_ = onCreate ? named(onCreate) : nullptr;
+    clicks_.assign(count, nullptr);
+    for (std::size_t i = 0; i < count; ++i)
+      if (const char* name = onClick(i))
+        clicks_[i] = named(name);
+  }
+
+  // Runs the creation handler for form, inside the guard.
+  void Create(TForm& form, TObject* sender) const noexcept { RunHandler(onCreate_, form, sender); }
+  // Runs the click handler of the control at index, inside the guard; nothing
+  // for an index out of range or a control without one.
+  void Click(std::size_t index, TForm& form, TObject* sender) const noexcept {
+    if (index < clicks_.size())
+      RunHandler(clicks_[index], form, sender);
+  }
+
+private:
+  const EventHandler* onCreate_ = nullptr;
+  std::vector<const EventHandler*> clicks_;
+};

@@ -5,6 +5,7 @@
 #include "platform/ui/tapplication.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/boxes.h"
 
@@ -13,6 +14,11 @@
 #include <vector>
 
 TApplication* Application = nullptr;
+
+TApplication::TApplication(std::string_view executablePath)
+    : title_(TitleFromExecutablePath(executablePath)) {
+  Application = this;
+}
 
 TApplication::~TApplication() {
   while (!forms_.empty()) {
@@ -60,5 +66,10 @@ AnsiString TitleFromExecutablePath(std::string_view path) {
   const auto slash = path.find_last_of("/\\");
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
-  return AnsiString::fromUtf8(LowerCaseAfterFirst(name));
+  const std::string title = ValidUtf8(name);
+  std::size_t first = 0;
+  if (!title.empty())
+    DecodeUtf8(title, first);
+  return AnsiString::fromUtf8(title.substr(0, first) +
+                              LowerCase(std::string_view(title).substr(first)));
 }

@@ -3,11 +3,11 @@
 // It knows the application title, creates and owns the forms, runs the message
 // loop, and is the one guard that every event handler runs inside: no exception
 // ever crosses the toolkit's loop. What every backend shares is defined in
-// tapplication.cpp; each backend's own tapplication.cpp adds the constructor,
-// the icon, the loop, and how it hears of a form destroyed.
+// tapplication.cpp; each backend's own tapplication.cpp adds the icon, the
+// loop, and how it hears of a form destroyed.
 //
-// GuardedApplication, the toolkit's part of the process, is each backend's own
-// (<backend>/guarded_application.h, through platform/ui/backend.h).
+// ToolkitProcess, the toolkit's part of the process, is each backend's own
+// (through platform/ui/backend.h).
 #pragma once
 
 #include "platform/core/ansistring.h"
@@ -31,8 +31,7 @@ struct IconImage {
 
 class TApplication {
 public:
-  // The title comes from the executable's full path (see TitleFromExecutablePath);
-  // the backend does here what its toolkit needs before the first form.
+  // The title comes from the executable's full path (see TitleFromExecutablePath).
   explicit TApplication(std::string_view executablePath);
   // Destroys the forms it created that still exist.
   ~TApplication();
@@ -107,13 +106,13 @@ private:
 extern TApplication* Application;
 
 // The full path of the running executable, in UTF-8; the backend may need its
-// running GuardedApplication for it.
+// running ToolkitProcess for it.
 std::string ExecutablePath();
 
 // The title rule: the file name after the last "/" or "\", cut at its first ".",
 // every character after the first in lower case.
 AnsiString TitleFromExecutablePath(std::string_view path);
 
-// The backend's half of the title rule: text (UTF-8) with every character after
-// the first in lower case, by the toolkit's own case rules.
-std::string LowerCaseAfterFirst(std::string_view text);
+// The backend's half of the title rule: text (valid UTF-8) in lower case, by
+// the toolkit's own case rules.
+std::string LowerCase(std::string_view text);

@@ -83,8 +83,8 @@ AnsiString AnsiString::fromUtf8(std::string_view utf8) {
   static const iconv_t fromUtf8 = OpenConverter("WCHAR_T", "UTF-8");
   static const iconv_t toCp932 = OpenConverter("CP932", "WCHAR_T");
   static const wchar_t question = L'?';
-  const std::string_view ucs4 = Convert(fromUtf8, utf8, WideBytes(question), Utf8SequenceLength,
-                                        sizeof(wchar_t), wideScratch);
+  const std::string_view ucs4 =
+      Convert(fromUtf8, utf8, WideBytes(question), Utf8SequenceReach, sizeof(wchar_t), wideScratch);
   // A character of four bytes becomes at most two.
   return AnsiString(std::string(Convert(toCp932, ucs4, "?", OneWideCharacter, 1, outScratch)));
 }

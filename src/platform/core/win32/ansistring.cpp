@@ -122,7 +122,7 @@ AnsiString AnsiFromWide(std::wstring_view text) {
 }
 
 AnsiString AnsiString::fromUtf8(std::string_view utf8) {
-  return AnsiFromOwnWide(ToWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceLength));
+  return AnsiFromOwnWide(ToWideReplacing(CP_UTF8, utf8, L'?', Utf8SequenceReach));
 }
 
 std::string AnsiString::toUtf8() const {

@@ -13,6 +13,10 @@
 #if defined(__linux__)
 #include <locale.h>
 #include <unistd.h>
+#elif defined(_WIN32)
+#include "platform/core/win32/wide.h"
+
+#include <windows.h>
 #endif
 
 namespace {
@@ -23,6 +27,20 @@ char32_t Lower(char32_t c) {
   static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
   if (unicode)
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicode));
+#elif defined(_WIN32)
+  // The system's invariant case map: the C runtime's knows only a few
+  // alphabets (not the full-width letters).
+  std::string utf8;
+  AppendUtf8(utf8, c);
+  const std::wstring in = WideFromUtf8(utf8);
+  std::wstring out(in.size(), L'\0');
+  const int n = static_cast<int>(in.size());
+  if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, in.data(), n, out.data(), n, nullptr,
+                    nullptr, 0) == n) {
+    std::size_t length = 0;
+    return DecodeUtf8(Utf8FromWide(out), length);
+  }
+  return c;
 #endif
   if (c > static_cast<char32_t>(WCHAR_MAX))
     return c;
@@ -31,12 +49,10 @@ char32_t Lower(char32_t c) {
 
 } // namespace
 
-std::string LowerCaseAfterFirst(std::string_view text) {
+std::string LowerCase(std::string_view text) {
   std::string out;
-  for (std::size_t at = 0, n = 0; at < text.size(); at += n) {
-    const char32_t c = DecodeUtf8(text.substr(at), n);
-    AppendUtf8(out, at == 0 ? c : Lower(c));
-  }
+  for (std::size_t at = 0, n = 0; at < text.size(); at += n)
+    AppendUtf8(out, Lower(DecodeUtf8(text.substr(at), n)));
   return out;
 }
 

@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: MIT
-// TEdit with no toolkit: the one-line edit box's text, kept as the user's
-// Unicode (UTF-8) and read as code page 932 (a character code page 932 cannot
-// hold reads as "?"), with the cursor and the selection the calculator's user
-// works with. Lengths, positions and the limit count UTF-16 units, as the
-// toolkits do.
-//
-// The user can type or paste no more than UserTextLimit characters; the text
-// the program sets is never cut, however long. Once the program has set a
-// longer text, the user can shorten it but not lengthen it. Setting the text
-// puts the cursor at its end with nothing selected; the keyboard bringing the
-// focus here selects the whole text.
+// TEdit with no toolkit: the display's rules (backend.h) kept in memory. The
+// text is kept as the user's Unicode (UTF-8), with the cursor, the selection
+// and the limit in UTF-16 units, as the toolkits count them; the user's typing
+// is Type(), the keyboard's focus FocusedByKeyboard().
 #pragma once
 
 #include "platform/core/ansistring.h"

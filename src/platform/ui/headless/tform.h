@@ -29,6 +29,14 @@ public:
 
   // Shows the window: the first control in tab order takes the focus.
   void Show();
+
+  // The keys of the window's keyboard rules, as the user presses them where
+  // the focus is: Tab and Shift+Tab walk the tab order and wrap; on a key, the
+  // arrows go to the next (Right, Down) or previous (Left, Up) control and
+  // Space and Enter press it; Escape presses nothing. On the display they do
+  // nothing here (its cursor keys are the user's Type and cursor, tedit.h).
+  enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
+  void KeyDown(Key key);
   bool Visible() const { return visible_; }
   // The control with the focus, or null.
   TControl* Focused() const { return focused_; }
@@ -37,6 +45,8 @@ private:
   friend class DescribedForm<TForm, TControl>;
   // Nothing to draw: the control is its description.
   void PlaceControl(TControl&) {}
+  // Gives the focus to the control at index by the keyboard.
+  void FocusByKeyboard(std::size_t index);
 
   TControl* focused_ = nullptr;
   bool visible_ = false;

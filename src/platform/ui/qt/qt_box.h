@@ -13,17 +13,17 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-// The Qt box the window shows for a Box, ready to exec():
+// The Qt box the window shows for a Box, ready to exec(); it keeps the boxes'
+// rules (backend.h) thus, exec() returning once it is closed:
 //
-//  - titled and worded exactly as the Box says; the text is plain text (never
-//    markup, so text typed by the user appears literally and loads nothing),
-//    selectable with the mouse and the keyboard and copied with Ctrl+C (the
-//    whole text when nothing is selected);
+//  - the text is plain text in a read-only QTextEdit (never markup, so text
+//    typed by the user appears literally and loads nothing), selectable with
+//    the mouse and the keyboard and copied with Ctrl+C (the whole text when
+//    nothing is selected);
 //  - the text wraps at word boundaries, and inside a run too long for a line,
 //    so the box is never wider than half its screen; a text too tall for the
 //    screen scrolls, and the OK button below it stays on the screen;
-//  - one "OK", centred beneath the text, both the default and the escape
-//    button; the error icon for an error, no icon for a message;
+//  - the OK centred beneath the text; Escape and the close box mean OK;
 //  - a fixed dialog frame with a close box and no minimise or maximise button,
 //    application modal, transient for owner (the window that is its parent),
 //    and centred on the screen where the window system lets a program place

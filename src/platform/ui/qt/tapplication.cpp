@@ -2,8 +2,8 @@
 #include "platform/ui/tapplication.h"
 
 #include "platform/ui/qt/fonts.h"
-#include "platform/ui/qt/guarded_application.h"
 #include "platform/ui/qt/tform.h"
+#include "platform/ui/qt/toolkit_process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,19 +15,10 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 
-std::string LowerCaseAfterFirst(std::string_view text) {
-  const QString title = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  // The first character may take two UTF-16 units.
-  const qsizetype first = title.isEmpty() ? 0 : (title.front().isHighSurrogate() ? 2 : 1);
-  return (title.left(first) + title.mid(first).toLower()).toStdString();
-}
-
-TApplication::TApplication(std::string_view executablePath)
-    : title_(TitleFromExecutablePath(executablePath)) {
-  Application = this;
-  if (qGuiApp) {
-    InstallFontSubstitutes();
-  }
+std::string LowerCase(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .toLower()
+      .toStdString();
 }
 
 void TApplication::SetIcon(std::span<const IconImage> images) {
@@ -90,19 +81,20 @@ int& NameOnly(int argc, char** argv) {
 
 } // namespace
 
-GuardedApplication::GuardedApplication(int& argc, char** argv)
+ToolkitProcess::ToolkitProcess(int& argc, char** argv)
     : QApplication(NameOnly(argc, argv), qtArgv) {
   japaneseInstalled_ = japanese_.load(QStringLiteral("qtbase_ja"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                        installTranslator(&japanese_);
+  InstallFontSubstitutes();
 }
 
-void GuardedApplication::StartProgram() {
+void ToolkitProcess::StartProgram() {
   QGuiApplication::setDesktopFileName("io.github.dentaku.Dentaku");
   sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
 }
 
-bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+bool ToolkitProcess::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
-// TButton: a push button. Click() presses it through the same path as a mouse
-// click, so the bound handler runs inside the application's guard.
-//
-// While it has the focus, Space presses it (Qt's own behaviour) and so does
-// Enter, on the main keyboard or the keypad, without other modifiers: Qt's push
-// button takes Enter only inside a dialog. A button is never the window's
-// default or cancel button.
+// TButton on Qt: a push button, which keeps the keys' rules (backend.h) thus:
+// Click() is QPushButton's click(); Space presses it by Qt's own behaviour,
+// and Enter (main keyboard or keypad) by its keyPressEvent, since Qt's push
+// button takes Enter only inside a dialog; it is never made a default button.
 #pragma once
 
 #include <QPushButton>

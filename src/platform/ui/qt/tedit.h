@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
-// TEdit: the one-line edit box. Its text is read and written as code page 932;
-// a character code page 932 cannot hold reads as "?".
-//
-// Whenever the focus comes to it from elsewhere in the window other than by a
-// mouse click (the window's first activation, Tab, Shift+Tab, the arrow keys of
-// a neighbouring key), its whole text is selected. A click puts the cursor where
-// it was clicked with nothing selected, and the window becoming active again
-// after another window (a message box, another program) leaves the selection
-// as it was.
-//
-// The user can type or paste no more than UserTextLimit characters; the text
-// the program sets is never cut, however long. Once the program has set a
-// longer text, the user can shorten it but not lengthen it.
+// TEdit on Qt: a QLineEdit, which keeps the display's rules (backend.h) thus:
+// its maxLength is the user's limit, raised to the length of a longer text
+// the program sets and lowered after each edit of the user's; the focus
+// reason tells the keyboard from a click, and a focus that left only with the
+// window (a box, another program) selects nothing on its return. QLineEdit's
+// limit cuts a character of two UTF-16 units in half when only one unit is
+// left (the half reads as "?"): the one rule of the display not kept here.
 #pragma once
 
 #include "platform/core/ansistring.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/qt/tform.h"
 
+#include "platform/ui/description.h"
 #include "platform/ui/tapplication.h"
 
 #include <QAbstractButton>
@@ -12,14 +13,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <stdexcept>
-#include <string>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace {
-
-[[noreturn]] void DescriptionFault(const QObject& where, const std::string& what) {
-  ::DescriptionFault(where.objectName().toStdString(), what);
-}
 
 // A form that is a window is a frame to a screen reader, named by its title;
 // Qt would call a widget of a class it does not know a filler.
@@ -43,26 +41,24 @@ TForm::TForm(TComponent* owner) : QWidget(owner) {
   });
 }
 
-QPalette::ColorRole TForm::SystemColorRole(const QByteArray& name) {
-  struct Entry {
-    const char* name;
-    QPalette::ColorRole role;
-  };
-  static constexpr Entry table[] = {
-      {"clBtnFace", QPalette::Button},
-      {"clBtnText", QPalette::ButtonText},
-      {"clWindow", QPalette::Base},
-      {"clWindowText", QPalette::WindowText},
-      {"clHighlight", QPalette::Highlight},
-      {"clHighlightText", QPalette::HighlightedText},
-      {"clInfoBk", QPalette::ToolTipBase},
-      {"clInfoText", QPalette::ToolTipText},
-      {"clWindowFrame", QPalette::WindowText},
-  };
-  for (const Entry& entry : table)
-    if (name == entry.name)
-      return entry.role;
-  throw std::logic_error("unknown system colour " + name.toStdString());
+// Qt's palette role for each of the description's system colour names, in
+// SystemColor's order.
+constexpr QPalette::ColorRole SystemColorRoles[] = {
+    QPalette::Button,      QPalette::ButtonText,  QPalette::Base,
+    QPalette::WindowText,  QPalette::Highlight,   QPalette::HighlightedText,
+    QPalette::ToolTipBase, QPalette::ToolTipText, QPalette::WindowText,
+};
+static_assert(std::size(SystemColorRoles) == SystemColorCount);
+
+// Sets role to the palette role of the system colour named by property; the
+// build refuses any other name, so an unknown one never reaches a window.
+template <class Set>
+void ApplySystemColor(const QVariant& property, Set&& set) {
+  if (!property.isValid())
+    return;
+  const QByteArray name = property.toByteArray();
+  if (const auto color = SystemColorNamed(std::string_view(name.constData(), name.size())))
+    set(SystemColorRoles[static_cast<std::size_t>(*color)]);
 }
 
 void TForm::BindHandlers(HandlerTable handlers) {
@@ -75,34 +71,29 @@ void TForm::BindHandlers(HandlerTable handlers) {
     extent_ = QSize(extent.x() + extent.width(), extent.y() + extent.height());
 }
 
+// The window values of the description, whose rules the build checked
+// (cmake/formgen.py): Left and Top come together, a font height is never 0.
 void TForm::ApplyWindowValues() {
   const QVariant left = property("Left");
-  const QVariant top = property("Top");
-  if (left.isValid() != top.isValid())
-    DescriptionFault(*this, "Left and Top come together");
   if (left.isValid())
-    move(left.toInt(), top.toInt());
+    move(left.toInt(), property("Top").toInt());
   outerSize_ = size();
 
-  if (const QVariant color = property("Color"); color.isValid()) {
-    setBackgroundRole(SystemColorRole(color.toByteArray()));
+  ApplySystemColor(property("Color"), [this](QPalette::ColorRole role) {
+    setBackgroundRole(role);
     setAutoFillBackground(true);
-  }
-  if (const QVariant color = property("FontColor"); color.isValid())
-    setForegroundRole(SystemColorRole(color.toByteArray()));
+  });
+  ApplySystemColor(property("FontColor"),
+                   [this](QPalette::ColorRole role) { setForegroundRole(role); });
 
   // The character set (FontCharset) chooses no glyph table here: Qt draws
   // Unicode text, and a missing face is replaced by one that covers the same
-  // script when the application starts (see TApplication). Its name, like
-  // every other rule of the description, was checked when it was built
-  // (cmake/formgen.py).
+  // script when the application starts (see ToolkitProcess).
 
   if (const QVariant height = property("FontHeight"); height.isValid()) {
     // A negative height is the character height without internal leading, the
     // em size Qt calls pixel size; a positive one is the whole cell height.
     const int pixels = height.toInt();
-    if (pixels == 0)
-      DescriptionFault(*this, "a font height of 0");
     QFont f = font();
     f.setPixelSize(pixels < 0 ? -pixels : pixels);
     if (pixels > 0)
@@ -111,29 +102,33 @@ void TForm::ApplyWindowValues() {
   }
 }
 
-const EventHandler& TForm::HandlerNamed(HandlerTable handlers, const QByteArray& name) const {
-  return ::HandlerNamed(handlers, std::string_view(name.constData(), name.size()),
-                        objectName().toStdString());
-}
-
+// The buttons a description gives a click handler, bound through the path
+// every backend takes (BoundHandlers); any other control with one the build
+// refused.
 void TForm::ConnectHandlers(HandlerTable handlers) {
-  if (const QVariant name = property("OnCreate"); name.isValid())
-    onCreate_ = &HandlerNamed(handlers, name.toByteArray());
+  std::vector<QAbstractButton*> buttons;
+  std::vector<QByteArray> clicks;
   for (QObject* control : findChildren<QObject*>()) {
     const QVariant name = control->property("OnClick");
-    if (!name.isValid())
-      continue;
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    if (!button)
-      DescriptionFault(*this, control->objectName().toStdString() + " has no click event");
-    const EventHandler* handler = &HandlerNamed(handlers, name.toByteArray());
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && name.isValid()) {
+      buttons.push_back(button);
+      clicks.push_back(name.toByteArray());
+    }
+  }
+  const QVariant onCreate = property("OnCreate");
+  const QByteArray creation = onCreate.toByteArray();
+  handlers_.Bind(handlers, objectName().toStdString(),
+                 onCreate.isValid() ? creation.constData() : nullptr, buttons.size(),
+                 [&](std::size_t i) { return clicks[i].constData(); });
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QAbstractButton* button = buttons[i];
     connect(button, &QAbstractButton::clicked, this,
-            [this, handler, button] { RunHandler(handler, *this, button); });
+            [this, i, button] { handlers_.Click(i, *this, button); });
   }
 }
 
 void TForm::DoCreate() {
-  RunHandler(onCreate_, *this, this);
+  handlers_.Create(*this, this);
 }
 
 bool TForm::event(QEvent* e) {

@@ -14,14 +14,12 @@
 //    shrinking it brings them up, and scrolling moves the controls together.
 //    The controls stay the window's own children, so tools that walk the
 //    window (screen readers) find them directly under it;
-//  - binds each control's "OnClick" and the form's "OnCreate" to the handler of
-//    that name, found in the form class's handler table (Handlers), which the
-//    build generates from the same description (formgen.py), so a description
-//    naming a handler the class does not have does not compile.
+//  - binds each button's "OnClick" and the form's "OnCreate" to the handler of
+//    that name through the path every backend takes (BoundHandlers, handlers.h).
 //
-// A description naming a handler the form does not have, or a value the form
-// does not know, is a fault in the description: BindHandlers() throws
-// std::logic_error and the window is never shown.
+// The rules of the description were checked when it was built (formgen.py);
+// a description naming a handler the form class does not have makes
+// BindHandlers() throw std::logic_error, and the window is never shown.
 #pragma once
 
 #include "platform/ui/handlers.h"
@@ -61,22 +59,16 @@ protected:
   void wheelEvent(QWheelEvent* e) override;
 
 private:
-  // The palette role that a system colour name of the description stands for
-  // ("clBtnFace" is QPalette::Button). Throws std::logic_error for a name it
-  // does not know.
-  static QPalette::ColorRole SystemColorRole(const QByteArray& name);
-
   void ApplyWindowValues();
   void ConnectHandlers(HandlerTable handlers);
   void FitOuterSize();
-  const EventHandler& HandlerNamed(HandlerTable handlers, const QByteArray& name) const;
 
   void UpdateScrollBars();
   void SeatScrollBar(Qt::Orientation direction, const QRect& place, int hidden);
   void ScrollControls();
   void EnsureVisible(const QWidget* control);
 
-  const EventHandler* onCreate_ = nullptr;
+  BoundHandlers handlers_;
   QSize extent_;             // the controls' far right and bottom edges
   QScrollBar* bars_[2] = {}; // horizontal, vertical; null while not needed
   QPoint scrolled_;          // how far the controls are scrolled

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The boxes in the browser, and what waits for them. A page cannot stop the
-// program until the user closes a box, so the program goes on at once, and
-// what it does to the window after a box is held in a queue and done when
-// the boxes before it are closed: the user sees what the desktop shows, the
-// display unchanged until OK, then changed. Nothing else of the page takes
-// input while a box is open, so nothing can come between.
+// The boxes in the browser: a page cannot stop the program until the user
+// closes a box, so they go through the shared queue (box_queue.h), and the
+// page takes no input while BoxesPending().
 #pragma once
 
 #include <functional>

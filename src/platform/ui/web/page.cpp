@@ -7,13 +7,13 @@
 #include "platform/ui/web/page.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 // The page's side, in page.js (given to the linker with --js-library).
 extern "C" {
-int DentakuPageBuildForm(const char* caption, const char* title, int width, int height);
-int DentakuPageAddControl(int form, int isEdit, const char* name, const char* caption, int left,
-                          int top, int width, int height, const char* accessibleName,
-                          const char* accessibleDescription, int index);
+int DentakuPageAdoptForm(const char* name, const char* title);
+int DentakuPageAdoptControl(int form, int isEdit, const char* name, int index);
 void DentakuPageShowForm(int form, int element);
 void DentakuPageRemove(int element);
 void DentakuPageSetValue(int element, const char* utf8, int length, int userLimit);
@@ -25,16 +25,31 @@ void DentakuPageRestoreFocus();
 int DentakuPageLowerCaseAfterFirst(char* utf8, int size);
 }
 
-int PageBuildForm(const FormDescription& d, std::string_view title) {
-  // The window's colours and font are the page's style sheet's, written from
-  // the same description when the page is built (cmake/formgen.py picture).
-  return DentakuPageBuildForm(d.caption, std::string(title).c_str(), d.width, d.height);
+namespace {
+
+// The page and the description disagree: the build wrote another window.
+[[noreturn]] void NotOnPage(const char* what, const char* name) {
+  std::fprintf(stderr,
+               "the page holds no %s named %s: the page was built from another description\n", what,
+               name);
+  std::abort();
 }
 
-int PageAddControl(int form, const ControlDescription& d, int index) {
-  return DentakuPageAddControl(form, d.controlClass == ControlClass::Edit, d.name, d.caption,
-                               d.left, d.top, d.width, d.height, d.accessibleName,
-                               d.accessibleDescription, index);
+} // namespace
+
+int PageAdoptForm(const FormDescription& d, std::string_view title) {
+  const int form = DentakuPageAdoptForm(d.name, std::string(title).c_str());
+  if (form < 0)
+    NotOnPage("window", d.name);
+  return form;
+}
+
+int PageAdoptControl(int form, const ControlDescription& d, int index) {
+  const int control =
+      DentakuPageAdoptControl(form, d.controlClass == ControlClass::Edit, d.name, index);
+  if (control < 0)
+    NotOnPage(d.controlClass == ControlClass::Edit ? "text field" : "button", d.name);
+  return control;
 }
 
 void PageShowForm(int form, int element) {

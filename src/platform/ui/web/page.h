@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The page's elements, as the web backend's classes use them: a small layer of
 // JavaScript (page.js) over the browser's DOM, and nothing else of the browser.
+// The window's elements are the page's own, written by the build; the program
+// adopts them.
 // Elements are named by their place in the page's list; texts cross in UTF-8.
 // The page answers through one entry per event, defined by whoever listens:
 //   extern "C" void DentakuPageClicked(int form, int index)   (tform.cpp)
@@ -13,13 +15,16 @@
 #include <string>
 #include <string_view>
 
-// The window's frame, headed by its caption, with its client area, hidden
-// until PageShowForm; the page's title becomes title. Its colours and font are
-// the page's style sheet's (written from the same description).
-int PageBuildForm(const FormDescription& d, std::string_view title);
-// A control of form as d describes it; its clicks call DentakuPageClicked(form, index).
-int PageAddControl(int form, const ControlDescription& d, int index);
-// Shows the form and gives the focus to element, as the keyboard does.
+// The window the page was built with (cmake/formgen.py picture), its frame
+// found by the form's name; the page's title becomes title. A window the page
+// does not hold is a fault of the build: the program stops, saying so.
+int PageAdoptForm(const FormDescription& d, std::string_view title);
+// The control of form named as d names it, of its class, or the program stops;
+// its presses call DentakuPageClicked(form, index).
+int PageAdoptControl(int form, const ControlDescription& d, int index);
+// Shows the form and gives the focus to element, unless the user has put it
+// on another of the form's controls already; the presses the user made before
+// then go to the form, in order.
 void PageShowForm(int form, int element);
 void PageRemove(int element);
 

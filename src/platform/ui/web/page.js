@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The page's JavaScript, given to emscripten as a library (--js-library):
-// kept small and free of any framework, it builds the elements the
-// description asks for and answers the C++ side's calls (page.h); the page
-// calls back into C++ once per event: a click on a key
-// (_DentakuPageClicked(form, index), form being the form's element) and the
-// closing of a box (_DentakuPageBoxClosed). Elements are named by their place
-// in the page's list; texts cross in UTF-8. The page's look is the shell's
-// style sheet (shell.html); here only the description's own values are set.
+// kept small and free of any framework, it adopts the window the page was
+// built with (cmake/formgen.py picture), each element found by its control's
+// name, and answers the C++ side's calls (page.h); the page calls back into
+// C++ once per event: a press on a key (_DentakuPageClicked(form, index),
+// form being the form's element), which the window's own script
+// (window.js) hands over, those made before the program was live first, and
+// the closing of a box (_DentakuPageBoxClosed). Elements are named by their
+// place in the page's list; texts cross in UTF-8. The page's look is the
+// shell's style sheet (shell.html).
 
 /* global mergeInto, LibraryManager, UTF8ToString, HEAPU8 */
-/* global _DentakuPageClicked, _DentakuPageBoxClosed, DentakuPage */
+/* global _DentakuPageClicked, _DentakuPageBoxClosed, DentakuPage, DentakuWindow */
 
 mergeInto(LibraryManager.library, {
   // The page's elements, and one decoder and one encoder for the display's
   // texts, which cross on every press.
   $DentakuPage : {
     elements : [],
+    keys : null, // each key's form and index, by its element
     box : null,
     returnFocus : null,
     coders : null,
@@ -33,113 +36,23 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  DentakuPageBuildForm__deps : [ "$DentakuPage" ],
-  DentakuPageBuildForm : function(caption, title, width, height) {
+  DentakuPageAdoptForm__deps : [ "$DentakuPage" ],
+  DentakuPageAdoptForm : function(name, title) {
+    performance.mark("dentaku-form-created"); // the program has started its window
+    var frame = document.getElementById(UTF8ToString(name));
+    if (!frame || !frame.classList.contains("form"))
+      return -1;
     document.title = UTF8ToString(title);
-    var frame = document.createElement("section");
-    frame.className = "form";
-    frame.hidden = true;
-    frame.style.width = width + "px";
-    frame.style.height = height + "px";
-    var heading = document.createElement("h1");
-    heading.className = "caption";
-    heading.textContent = UTF8ToString(caption);
-    frame.setAttribute("aria-label", heading.textContent);
-    var client = document.createElement("div");
-    client.className = "client";
-    frame.append(heading, client);
-    var root = document.getElementById("dentaku") || document.body;
-    root.append(frame);
-    // The window scales as a whole to fit a narrow screen (a phone's), and on a
-    // touch screen grows to fill it; its keys never move against each other.
-    var fit = function() {
-      var scale = Math.min((window.innerWidth - 8) / width, (window.innerHeight - 8) / height);
-      if (scale > 1 && !window.matchMedia("(pointer: coarse)").matches)
-        scale = 1;
-      scale = Math.max(scale, 0.25);
-      frame.style.transform = scale == 1 ? "" : "scale(" + scale + ")";
-      root.style.width = Math.ceil(width * scale) + "px";
-      root.style.height = Math.ceil(height * scale) + "px";
-    };
-    fit();
-    window.addEventListener("resize", fit);
-    // The arrow keys move the focus from a key to the nearest key that way, as
-    // the desktop's buttons do: first one that overlaps it across the way, by
-    // distance along it, then any other, by straight distance.
-    var arrows =
-        {ArrowUp : [ 0, -1 ], ArrowDown : [ 0, 1 ], ArrowLeft : [ -1, 0 ], ArrowRight : [ 1, 0 ]};
-    var moveFocus = function(from, way) {
-      var box = function(e) {
-        return {
-          x : e.offsetLeft,
-          y : e.offsetTop,
-          r : e.offsetLeft + e.offsetWidth - 1,
-          b : e.offsetTop + e.offsetHeight - 1
-        };
-      };
-      var t = box(from), gx = (t.x + t.r) >> 1, gy = (t.y + t.b) >> 1;
-      var best = null, bestScore = -1;
-      client.querySelectorAll("button").forEach(function(button) {
-        if (button == from || button.disabled)
-          return;
-        var c = box(button), px = (c.x + c.r) >> 1, py = (c.y + c.b) >> 1, score;
-        if (way[1] && c.x < t.r && t.x < c.r)
-          score = Math.abs(py - gy) * 65536 + Math.abs(px - gx);
-        else if (way[0] && c.y < t.b && t.y < c.b)
-          score = Math.abs(px - gx) * 65536 + Math.abs(py - gy);
-        else
-          score = 1073741824 + (py - gy) * (py - gy) + (px - gx) * (px - gx);
-        if (score > bestScore && best)
-          return;
-        if ((way[0] && (px - gx) * way[0] > 0) || (way[1] && (py - gy) * way[1] > 0)) {
-          best = button;
-          bestScore = score;
-        }
-      });
-      if (best)
-        best.focus();
-    };
-    // Tab goes round the controls, as in a desktop window.
-    client.addEventListener("keydown", function(event) {
-      if (event.altKey || event.ctrlKey || event.metaKey)
-        return;
-      if (arrows[event.key] && event.target.tagName == "BUTTON") {
-        event.preventDefault();
-        moveFocus(event.target, arrows[event.key]);
-        return;
-      }
-      if (event.key != "Tab")
-        return;
-      var controls = client.querySelectorAll("input, button");
-      var first = controls[0], last = controls[controls.length - 1];
-      var to = event.shiftKey ? (event.target == first ? last : null)
-                              : (event.target == last ? first : null);
-      if (!to)
-        return;
-      event.preventDefault();
-      to.focus();
-      if (to.select)
-        to.select();
-    });
     return DentakuPage.add(frame);
   },
 
-  DentakuPageAddControl__deps : [ "$DentakuPage" ],
-  DentakuPageAddControl : function(form, isEdit, name, caption, left, top, width, height,
-                                   accessibleName, accessibleDescription, index) {
-    var control = document.createElement(isEdit ? "input" : "button");
-    control.id = UTF8ToString(name);
-    control.style.left = left + "px";
-    control.style.top = top + "px";
-    control.style.width = width + "px";
-    control.style.height = height + "px";
-    control.setAttribute("aria-label", UTF8ToString(accessibleName));
-    control.setAttribute("aria-description", UTF8ToString(accessibleDescription));
+  DentakuPageAdoptControl__deps : [ "$DentakuPage" ],
+  DentakuPageAdoptControl : function(form, isEdit, name, index) {
+    var frame = DentakuPage.elements[form];
+    var control = document.getElementById(UTF8ToString(name));
+    if (!control || !frame.contains(control) || control.tagName != (isEdit ? "INPUT" : "BUTTON"))
+      return -1;
     if (isEdit) {
-      control.type = "text";
-      control.autocomplete = "off";
-      control.spellcheck = false;
-      control.setAttribute("autocapitalize", "off");
       // Once the user shortens a text the program made longer than the limit,
       // the limit comes down with it, never below the user's limit.
       control.addEventListener("input", function() {
@@ -148,25 +61,31 @@ mergeInto(LibraryManager.library, {
           control.maxLength = Math.max(limit, control.value.length);
       });
     } else {
-      control.type = "button";
-      control.textContent = UTF8ToString(caption);
-      control.addEventListener("click", function() { _DentakuPageClicked(form, index); });
+      if (!DentakuPage.keys)
+        DentakuPage.keys = new Map();
+      DentakuPage.keys.set(control, {form : form, index : index});
     }
-    DentakuPage.elements[form].querySelector(".client").append(control);
     return DentakuPage.add(control);
   },
 
   DentakuPageShowForm__deps : [ "$DentakuPage" ],
   DentakuPageShowForm : function(form, element) {
-    // The window the page was built with, drawn but not alive, gives way.
-    document.querySelectorAll(".form.picture").forEach(function(picture) { picture.remove(); });
-    DentakuPage.elements[form].hidden = false;
+    var frame = DentakuPage.elements[form];
+    // The first control has had the focus since the page showed, unless the
+    // user has moved it already.
     var control = DentakuPage.elements[element];
-    if (control) {
+    var focused = document.activeElement;
+    if (control && (focused == control || !frame.contains(focused))) {
       control.focus();
       if (control.select)
         control.select();
     }
+    // What the user pressed before, then every press as it comes (window.js).
+    DentakuWindow.live(function(done) {
+      var key = DentakuPage.keys && DentakuPage.keys.get(done.key);
+      if (key)
+        _DentakuPageClicked(key.form, key.index);
+    });
   },
 
   DentakuPageRemove__deps : [ "$DentakuPage" ],

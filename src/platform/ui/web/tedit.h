@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: MIT
-// TEdit in the browser: an <input type=text>, whose value is the display's
-// only store of the text, read as code page 932 (a character code page 932
-// cannot hold reads as "?"). The user types, pastes and selects in it as in any
-// text field. The user can type or paste no more than UserTextLimit UTF-16
-// units (maxlength counts them as Qt does); the text the program sets is never
-// cut, however long, and once it is longer the user can shorten it but not
-// lengthen it. Setting the text puts the cursor at its end with nothing
-// selected; the keyboard bringing the focus here selects the whole text.
-//
-// While a box is open, or waits to open, a text the program sets is held and
-// shown when the boxes before it are closed (web/boxes.h): the display changes
-// when it would on the desktop, after OK.
+// TEdit in the browser: an <input type=text>, which keeps the display's rules
+// (backend.h) thus: its value is the text, its maxlength (UTF-16 units) the
+// user's limit, raised by the page to a longer text the program sets; the
+// page selects the text when the keyboard brings the focus. While a box is
+// pending, a text the program sets is held in the shared box queue
+// (box_queue.h) and shown once the boxes before it are closed.
 #pragma once
 
 #include "platform/core/ansistring.h"

@@ -30,13 +30,13 @@ TForm::~TForm() {
 
 void TForm::ApplyDescription(const FormDescription& d) {
   TakeDescription(d);
-  element_ = PageBuildForm(d, Application ? Application->Title().toUtf8() : std::string());
+  element_ = PageAdoptForm(d, Application ? Application->Title().toUtf8() : std::string());
   FormsOnPage()[element_] = this;
 }
 
 void TForm::PlaceControl(TControl& control) {
   control.element_ =
-      PageAddControl(element_, control.Description(), static_cast<int>(control.Index()));
+      PageAdoptControl(element_, control.Description(), static_cast<int>(control.Index()));
 }
 
 void TForm::Show() {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // TForm in the browser: the window is the description the build generated from
-// the .ui file (described.h), built as elements of the page: a frame headed by
-// the caption, a client area in the form's colour and font, and each control
-// placed at the description's position and size, in tab order, named for
-// screen readers by the description's accessible name and description. A
-// click, a tap, or Enter or Space on a focused key reaches the form's
-// ClickedAt, so the handler table and the guard, as on the desktop.
+// the .ui file (described.h), which the build also wrote into the page as its
+// elements: a frame headed by the caption, a client area in the form's colour
+// and font, and each control at the description's position and size, in tab
+// order, named for screen readers by the description's accessible name and
+// description. The form adopts these elements by name. A click, a tap, or
+// Enter or Space on a focused key, made before the program was live or
+// after, reaches the form's ClickedAt, so the handler table and the guard, as
+// on the desktop.
 #pragma once
 
 #include "platform/ui/described.h"
@@ -28,8 +30,8 @@ public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
-  // Takes the description's window values and builds the window's frame; the
-  // form keeps referring to d.
+  // Takes the description's window values and adopts the window's frame from
+  // the page; the form keeps referring to d.
   void ApplyDescription(const FormDescription& d);
 
   // Shows the window: the first control in tab order takes the focus.
@@ -37,7 +39,7 @@ public:
 
 private:
   friend class DescribedForm<TForm, TControl>;
-  // Puts control's element in the window's client area.
+  // Adopts control's element from the window's client area.
   void PlaceControl(TControl& control);
 
   int element_ = -1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The boxes on the Win32 API: the system's message box, through the wide API,
-// title and text converted from code page 932.
+// The boxes on the Win32 API: the system's message box, which keeps the
+// boxes' rules (backend.h) by its own styles, through the wide API, title and
+// text converted from code page 932.
 #include "platform/ui/boxes.h"
 
 #include "platform/core/win32/wide.h"

@@ -3,8 +3,8 @@
 
 #include "platform/core/win32/wide.h"
 #include "platform/ui/win32/accessibility.h"
-#include "platform/ui/win32/guarded_application.h"
 #include "platform/ui/win32/tform.h"
+#include "platform/ui/win32/toolkit_process.h"
 
 #include <windows.h>
 
@@ -29,13 +29,11 @@ void Dispatch(MSG& msg, const std::vector<TForm*>& forms) {
 
 } // namespace
 
-std::string LowerCaseAfterFirst(std::string_view text) {
-  std::wstring title = WideFromUtf8(text);
-  // The first character may take two UTF-16 units.
-  const std::size_t first = title.empty() ? 0 : (IS_HIGH_SURROGATE(title[0]) ? 2 : 1);
-  if (title.size() > first)
-    CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
-  return Utf8FromWide(title);
+std::string LowerCase(std::string_view text) {
+  std::wstring lower = WideFromUtf8(text);
+  if (!lower.empty())
+    CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+  return Utf8FromWide(lower);
 }
 
 std::string ExecutablePath() {
@@ -50,7 +48,7 @@ std::string ExecutablePath() {
   }
 }
 
-GuardedApplication::GuardedApplication(int&, char**) {
+ToolkitProcess::ToolkitProcess(int&, char**) {
   // The manifest asks for common controls 6 and makes the process scale its
   // windows itself, per monitor (TForm); the controls' classes are registered
   // here, and screen readers get the controls' names (accessibility.h).

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
-// TButton on the Win32 API: a BUTTON control. Click() presses it through the
-// same path as a mouse click (BN_CLICKED to its form), so the bound handler
-// runs inside the application's guard.
-//
-// While it has the focus, Space presses it (the system's own behaviour) and so
-// does Enter without Ctrl, Alt or Shift. A button is never the window's
-// default or cancel button.
+// TButton on the Win32 API: a BUTTON control, which keeps the keys' rules
+// (backend.h) thus: Click() sends BN_CLICKED to its form, as a mouse click
+// does; Space presses it by the system's own behaviour, Enter by its
+// WindowProc; its style is BS_PUSHBUTTON, never BS_DEFPUSHBUTTON.
 #pragma once
 
 #include "platform/ui/win32/tform.h"

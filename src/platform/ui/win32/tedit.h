@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-// TEdit on the Win32 API: a one-line EDIT control with a sunken border, its
-// text read and written as code page 932 through the wide API (a character
-// code page 932 cannot hold reads as "?"). Typing and pasting stop at 32 767
-// characters, as on Windows; text set by the program is never cut.
-//
-// Whenever the keyboard brings the focus to it (the window's first activation,
-// Tab, Shift+Tab, the arrow keys of a neighbouring key), its whole text is
-// selected (see TForm); a click puts the cursor where it was clicked.
+// TEdit on the Win32 API: a one-line EDIT control with a sunken border, which
+// keeps the display's rules (backend.h) thus: its text through the wide API,
+// the EDIT control's own limit (EM_SETLIMITTEXT, UTF-16 units, which never
+// cuts WM_SETTEXT), and the dialog manager's selection when the keyboard
+// brings the focus (see TForm). Setting the text puts the cursor at its
+// start, as WM_SETTEXT does.
 #pragma once
 
 #include "platform/core/ansistring.h"

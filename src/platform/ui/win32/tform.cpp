@@ -27,28 +27,15 @@ LRESULT Guarded(Work&& work) noexcept {
   return result;
 }
 
+// The system's colour of each of the description's names, in SystemColor's order.
+constexpr int SystemColorIndexes[] = {
+    COLOR_BTNFACE,       COLOR_BTNTEXT, COLOR_WINDOW,   COLOR_WINDOWTEXT,  COLOR_HIGHLIGHT,
+    COLOR_HIGHLIGHTTEXT, COLOR_INFOBK,  COLOR_INFOTEXT, COLOR_WINDOWFRAME,
+};
+static_assert(std::size(SystemColorIndexes) == SystemColorCount);
+
 int SystemColorIndex(SystemColor color) {
-  switch (color) {
-  case SystemColor::BtnFace:
-    return COLOR_BTNFACE;
-  case SystemColor::BtnText:
-    return COLOR_BTNTEXT;
-  case SystemColor::Window:
-    return COLOR_WINDOW;
-  case SystemColor::WindowText:
-    return COLOR_WINDOWTEXT;
-  case SystemColor::Highlight:
-    return COLOR_HIGHLIGHT;
-  case SystemColor::HighlightText:
-    return COLOR_HIGHLIGHTTEXT;
-  case SystemColor::InfoBk:
-    return COLOR_INFOBK;
-  case SystemColor::InfoText:
-    return COLOR_INFOTEXT;
-  case SystemColor::WindowFrame:
-    return COLOR_WINDOWFRAME;
-  }
-  return COLOR_BTNFACE;
+  return SystemColorIndexes[static_cast<std::size_t>(color)];
 }
 
 void RegisterFormClass(WNDPROC proc) {

@@ -3,16 +3,11 @@
 // description the build generates from the .ui file (described.h); its texts
 // are UTF-8, made wide here.
 //
-// The window's keyboard rules are the dialog manager's: the message loop hands
-// every message to IsDialogMessageW, and the form carries out what it asks
-// (WM_NEXTDLGCTL): Tab and Shift+Tab walk the tab order (the creation order)
-// and wrap; the arrow keys do the same on a key, since the controls form one
-// group. Focus given by the keyboard to an edit box selects its whole text; a
-// click does not. When the window becomes active, the focus goes back to where
-// it was, or, the first time, to the first control in tab order.
-//
-// Every message the form or one of its controls receives is dispatched inside
-// the application's guard: an exception never crosses the system's code.
+// It keeps the window's keyboard rules (backend.h) by the dialog manager: the
+// message loop hands every message to IsDialogMessageW, and the form carries
+// out what it asks (WM_NEXTDLGCTL), in the creation order; the arrow keys on a
+// key go to the next or previous control, since the controls form one group.
+// Every message of the form or a control is dispatched inside the guard.
 #pragma once
 
 #include "platform/ui/described.h"

@@ -72,12 +72,8 @@ void BindingTest::faultyDescription_data() {
       << "Plain" << QByteArray("OnClick") << QVariant(QByteArray("NoSuchClick")) << "NoSuchClick";
   QTest::newRow("missing creation handler")
       << "TestForm" << QByteArray("OnCreate") << QVariant(QByteArray("FormCreat")) << "FormCreat";
-  QTest::newRow("click on an edit box")
-      << "Edit1" << QByteArray("OnClick") << QVariant(QByteArray("PlainClick")) << "Edit1";
-  QTest::newRow("unknown colour") << "TestForm" << QByteArray("Color")
-                                  << QVariant(QByteArray("clButtonFace")) << "clButtonFace";
-  // The rules of the description itself (character sets, the creation order,
-  // ...) are checked when it is built: tests/formgen.
+  // The rules of the description itself (a click on an edit box, system
+  // colours, character sets, ...) are checked when it is built: tests/formgen.
 }
 void BindingTest::faultyDescription() {
   QFETCH(QString, control);

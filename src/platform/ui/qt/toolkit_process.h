@@ -16,10 +16,12 @@
 // option of Qt's (-reverse, -geometry, -qwindowtitle, -platform, ...) takes
 // effect; its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) do.
 // Qt's own texts (context menus, standard dialogs) come from its Japanese
-// translation, whatever the locale, since the whole interface is Japanese.
-class GuardedApplication : public QApplication {
+// translation, whatever the locale, since the whole interface is Japanese; a
+// Windows face the description names that is not installed is drawn with
+// Debian's of the same metrics (fonts.h).
+class ToolkitProcess : public QApplication {
 public:
-  GuardedApplication(int& argc, char** argv);
+  ToolkitProcess(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 
   // Whether Qt's Japanese translation (qtbase_ja.qm) was found and installed.

@@ -11,7 +11,7 @@
 
 #define DENTAKU_TEST_MAIN(TestClass)                                                               \
   int main(int argc, char* argv[]) {                                                               \
-    GuardedApplication application(argc, argv);                                                    \
+    ToolkitProcess application(argc, argv);                                                        \
     TestClass test;                                                                                \
     return QTest::qExec(&test, argc, argv);                                                        \
   }

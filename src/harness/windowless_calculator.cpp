@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 
 #include "platform/core/float_chars.h"
 
@@ -12,14 +12,14 @@ bool calculatorAlive = false;
 
 } // namespace
 
-HeadlessCalculator::OnlyOne::OnlyOne() {
+WindowlessCalculator::OnlyOne::OnlyOne() {
   if (calculatorAlive)
-    throw std::logic_error("a second HeadlessCalculator while one lives: the calculator's form "
+    throw std::logic_error("a second WindowlessCalculator while one lives: the calculator's form "
                            "and the application are the process's globals, one at a time");
   calculatorAlive = true;
 }
 
-HeadlessCalculator::OnlyOne::~OnlyOne() {
+WindowlessCalculator::OnlyOne::~OnlyOne() {
   calculatorAlive = false;
 }
 
@@ -44,10 +44,11 @@ std::string BoxLine(const Box& box) {
   return (box.kind == BoxKind::Message ? "message: " : "error: ") + box.text.toUtf8();
 }
 
-HeadlessCalculator::HeadlessCalculator(std::string_view programPath)
+WindowlessCalculator::WindowlessCalculator(std::string_view programPath)
     : toolkit_(programPath), application_(programPath) {
   presenter_.whileOpen = [this](const Box& box) {
-    boxes_.push_back({box, Form1 ? Display() : AnsiString(), Form1 ? Regs() : Registers{}});
+    boxes_.push_back(
+        {box, Form1 ? Display() : AnsiString(), Form1 ? ReadRegisters() : Registers{}});
   };
   application_.Guard([this] {
     application_.Initialize();
@@ -57,16 +58,16 @@ HeadlessCalculator::HeadlessCalculator(std::string_view programPath)
     SelectDisplay();
 }
 
-HeadlessCalculator::~HeadlessCalculator() {
+WindowlessCalculator::~WindowlessCalculator() {
   delete Form1;
   Form1 = nullptr;
 }
 
-void HeadlessCalculator::Press(CalculatorKey key) {
+void WindowlessCalculator::Press(CalculatorKey key) {
   (Form1->*KeyTokens[key].button)->Click();
 }
 
-bool HeadlessCalculator::Press(std::string_view token) {
+bool WindowlessCalculator::Press(std::string_view token) {
   if (token.starts_with(TextTokenPrefix)) {
     SetDisplay(AnsiString::fromUtf8(token.substr(TextTokenPrefix.size())));
     return true;
@@ -77,37 +78,49 @@ bool HeadlessCalculator::Press(std::string_view token) {
   return key.has_value();
 }
 
-AnsiString HeadlessCalculator::Display() const {
+AnsiString WindowlessCalculator::Display() const {
   return Form1->Edit1->Text();
 }
 
-void HeadlessCalculator::SetDisplay(const AnsiString& text) {
+void WindowlessCalculator::SetDisplay(const AnsiString& text) {
   Form1->Edit1->SetText(text);
 }
 
-void HeadlessCalculator::Type(std::string_view utf8) {
+void WindowlessCalculator::Type(std::string_view utf8) {
   TypeInto(*Form1->Edit1, utf8);
 }
 
-void HeadlessCalculator::SelectDisplay() {
+void WindowlessCalculator::SelectDisplay() {
   SelectAllOf(*Form1->Edit1);
 }
 
-void HeadlessCalculator::CursorToEnd() {
+void WindowlessCalculator::CursorToEnd() {
   CursorToEndOf(*Form1->Edit1);
 }
 
-Registers HeadlessCalculator::Regs() const {
+void WindowlessCalculator::Activate() {
+  ActivateWindow(*Form1);
+}
+
+void WindowlessCalculator::PressWindowKey(WindowKey key) {
+  ::PressWindowKey(*Form1, key);
+}
+
+std::string WindowlessCalculator::FocusedName() const {
+  return ::FocusedName(*Form1);
+}
+
+Registers WindowlessCalculator::ReadRegisters() const {
   const TForm1& f = *Form1;
   return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};
 }
 
-void HeadlessCalculator::ForgetBoxes() {
+void WindowlessCalculator::ForgetBoxes() {
   boxes_.clear();
   presenter_.boxes.clear();
 }
 
-void HeadlessCalculator::Restart() {
+void WindowlessCalculator::Restart() {
   TForm1& f = *Form1;
   f.EntryMode = f.PendingOp = f.Accumulator = f.NagCount = f.WarnLevel = f.PointMode = 0;
   f.DoCreate();

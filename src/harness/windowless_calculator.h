@@ -10,7 +10,7 @@
 // the logic tests, the soak and the fuzz target use it on the headless
 // backend, which has no toolkit at all; the widget tests on the others.
 //
-// Only one HeadlessCalculator may live at a time: the calculator's form and
+// Only one WindowlessCalculator may live at a time: the calculator's form and
 // the application object are the process's globals (Form1, Application), as
 // in the program. Making a second while one lives throws std::logic_error.
 #pragma once
@@ -28,12 +28,12 @@
 // The toolkit of the process, started without a display for as long as this
 // object lives; nothing when the toolkit is already running. Make one in main()
 // to keep the toolkit for a whole run of several calculators.
-class HeadlessToolkit {
+class WindowlessToolkit {
 public:
-  explicit HeadlessToolkit(std::string_view programPath = "dentaku");
-  ~HeadlessToolkit();
-  HeadlessToolkit(const HeadlessToolkit&) = delete;
-  HeadlessToolkit& operator=(const HeadlessToolkit&) = delete;
+  explicit WindowlessToolkit(std::string_view programPath = "dentaku");
+  ~WindowlessToolkit();
+  WindowlessToolkit(const WindowlessToolkit&) = delete;
+  WindowlessToolkit& operator=(const WindowlessToolkit&) = delete;
 
 private:
   struct Running;
@@ -45,6 +45,19 @@ private:
 void TypeInto(TEdit& edit, std::string_view utf8);
 void SelectAllOf(TEdit& edit);
 void CursorToEndOf(TEdit& edit);
+
+// The keys of the window's own keyboard rules.
+enum class WindowKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
+
+// The backend's part of the window's keyboard. ActivateWindow shows form and
+// makes it the active window, as the program's start does (never on a
+// screen: the toolkit's own offscreen or hidden ways); PressWindowKey presses
+// and releases key where the focus is, through the toolkit's own handling of
+// it, as the user's key goes; FocusedName names the control with the focus,
+// "" for none.
+void ActivateWindow(TForm& form);
+void PressWindowKey(TForm& form, WindowKey key);
+std::string FocusedName(TForm& form);
 
 // The six registers, as TForm1 holds them.
 struct Registers {
@@ -67,16 +80,16 @@ struct ShownBox {
 std::string BoxLine(const Box& box);
 
 // Not copyable, as its toolkit, application and presenter are not.
-class HeadlessCalculator {
+class WindowlessCalculator {
 public:
   // The application's title comes from programPath, as the program's from its
   // executable. The form is created inside the guard: should that fail, the
   // error box is recorded and Created() is false. The display then holds "0",
   // selected, as the window's first activation leaves it: typing replaces it.
-  explicit HeadlessCalculator(std::string_view programPath = "dentaku");
-  virtual ~HeadlessCalculator();
-  HeadlessCalculator(const HeadlessCalculator&) = delete;
-  HeadlessCalculator& operator=(const HeadlessCalculator&) = delete;
+  explicit WindowlessCalculator(std::string_view programPath = "dentaku");
+  virtual ~WindowlessCalculator();
+  WindowlessCalculator(const WindowlessCalculator&) = delete;
+  WindowlessCalculator& operator=(const WindowlessCalculator&) = delete;
 
   bool Created() const { return Form1 != nullptr; }
   TForm1& Form() const { return *Form1; }
@@ -94,7 +107,12 @@ public:
   // Selects the whole display (as Tab does), or puts the cursor at its end.
   void SelectDisplay();
   void CursorToEnd();
-  Registers Regs() const;
+  // The window's first activation, a key of its keyboard, and the control
+  // with the focus ("" for none), through the backend's toolkit.
+  void Activate();
+  void PressWindowKey(WindowKey key);
+  std::string FocusedName() const;
+  Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.
   const std::vector<ShownBox>& Boxes() const { return boxes_; }
@@ -115,7 +133,7 @@ private:
   };
 
   OnlyOne onlyOne_;
-  HeadlessToolkit toolkit_;
+  WindowlessToolkit toolkit_;
   TApplication application_;
   RecordingPresenter presenter_;
   std::vector<ShownBox> boxes_;

@@ -34,7 +34,7 @@ private slots:
 
   // The display's context menu, drawn by Qt, is in Japanese even in the C locale.
   void toolkitSpeaksJapanese() {
-    QVERIFY(static_cast<GuardedApplication*>(qApp)->SpeaksJapanese());
+    QVERIFY(static_cast<ToolkitProcess*>(qApp)->SpeaksJapanese());
     TEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QVERIFY(!menu->actions().isEmpty());
@@ -53,7 +53,7 @@ int main(int, char* argv[]) {
   for (const char* option : qtOptions)
     args.push_back(const_cast<char*>(option));
   int argc = static_cast<int>(args.size()) - 1;
-  GuardedApplication app(argc, args.data());
+  ToolkitProcess app(argc, args.data());
   ApplicationTest test;
   char* testArgv[] = {argv[0], nullptr};
   return QTest::qExec(&test, 1, testArgv);

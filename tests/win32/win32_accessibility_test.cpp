@@ -9,7 +9,7 @@
 //   screen reader reads them. Wine 8's oleacc makes the IAccPropServices
 //   object but implements none of its annotation calls (E_NOTIMPL): there the
 //   test says so and is skipped, and the recorded calls above are the proof.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 #include "platform/ui/win32/accessibility.h"
 
 #include <gtest/gtest.h>
@@ -93,14 +93,14 @@ protected:
   void SetUp() override { previous_ = UseAccessibilityAnnotator(&recorder); }
   void TearDown() override { UseAccessibilityAnnotator(previous_); }
 
-  static HWND Control(HeadlessCalculator& calculator, const char* name) {
+  static HWND Control(WindowlessCalculator& calculator, const char* name) {
     for (const auto& control : calculator.Form().TForm::Controls())
       if (control->Name() == name)
         return control->Handle();
     return nullptr;
   }
   // Each control's window, by name, while the calculator lives.
-  static std::vector<HWND> Windows(HeadlessCalculator& calculator) {
+  static std::vector<HWND> Windows(WindowlessCalculator& calculator) {
     std::vector<HWND> windows;
     for (const Expected& row : expectedAnnotations)
       windows.push_back(Control(calculator, row.control));
@@ -130,7 +130,7 @@ private:
 };
 
 TEST_F(Win32Accessibility, EveryControlGetsItsNameAndDescription) {
-  HeadlessCalculator calculator;
+  WindowlessCalculator calculator;
   for (const Expected& row : expectedAnnotations) {
     SCOPED_TRACE(row.control);
     HWND window = Control(calculator, row.control);
@@ -154,7 +154,7 @@ TEST_F(Win32Accessibility, EveryControlGetsItsNameAndDescription) {
 TEST_F(Win32Accessibility, ClearedOnceBeforeTheFormIsDestroyed) {
   std::vector<HWND> windows;
   {
-    HeadlessCalculator calculator;
+    WindowlessCalculator calculator;
     windows = Windows(calculator);
   }
   ExpectClearedOnceEach(windows);
@@ -163,7 +163,7 @@ TEST_F(Win32Accessibility, ClearedOnceBeforeTheFormIsDestroyed) {
 TEST_F(Win32Accessibility, ClearedOnceWhenTheWindowIsClosedFirst) {
   std::vector<HWND> windows;
   {
-    HeadlessCalculator calculator;
+    WindowlessCalculator calculator;
     windows = Windows(calculator);
     // As the close box does: the window and its controls go, the objects stay.
     DestroyWindow(calculator.Form().Handle());
@@ -210,7 +210,7 @@ TEST(Win32SystemAccessibility, NamesReadBackThroughOleacc) {
 
   AccessibilityAnnotator* previous = UseAccessibilityAnnotator(system);
   {
-    HeadlessCalculator calculator;
+    WindowlessCalculator calculator;
     for (const Expected& row : {expectedAnnotations[0], expectedAnnotations[14]}) {
       SCOPED_TRACE(row.control);
       HWND window = nullptr;

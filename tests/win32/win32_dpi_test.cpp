@@ -14,7 +14,7 @@
 //   suggested rectangle is not checked there.)
 // The expected sizes are computed here from the description's numbers, not by
 // the backend's own helpers.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 #include "platform/core/win32/wide.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ class Win32Scaling : public testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(calculator.Created()) << "no window"; }
 
-  HeadlessCalculator calculator{"C:\\Program Files\\dentaku\\dentaku.exe"};
+  WindowlessCalculator calculator{"C:\\Program Files\\dentaku\\dentaku.exe"};
   TForm1& form = *Form1;
   HWND window = Form1 ? Form1->Handle() : nullptr;
 

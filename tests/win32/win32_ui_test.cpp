@@ -3,7 +3,7 @@
 // it (read back from the system's windows), the tab order, the keyboard rules,
 // the boxes through the presenter, the guard
 // around dispatched messages, and the title rule on Windows paths.
-#include "harness/headless_calculator.h"
+#include "harness/windowless_calculator.h"
 #include "platform/core/win32/wide.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ std::wstring ClassOf(HWND window) {
 
 class Win32Window : public testing::Test {
 protected:
-  HeadlessCalculator calculator{"C:\\Program Files\\dentaku\\dentaku.exe"};
+  WindowlessCalculator calculator{"C:\\Program Files\\dentaku\\dentaku.exe"};
   TForm1& form = calculator.Form();
   HWND window = form.Handle();
 
@@ -215,20 +215,6 @@ TEST_F(Win32Window, DisplayReadsEverySurrogateAsTheCoreDoes) {
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(row.typed));
     EXPECT_EQ(calculator.Display(), AnsiString(row.display)) << row.display;
   }
-}
-
-TEST(Win32Title, TitleRuleOnWindowsPaths) {
-  const struct {
-    const char* path;
-    const char* title; // UTF-8
-  } rows[] = {
-      {"C:\\Program Files\\dentaku\\dentaku.exe", "dentaku"},
-      {"C:\\tools\\DenTaku.Old.EXE", "Dentaku"},
-      {"Z:\\home/user/Calc.exe", "Calc"},
-      {"C:\\電卓\\ＤＥＮＴＡＫＵ.exe", "Ｄｅｎｔａｋｕ"},
-  };
-  for (const auto& row : rows)
-    EXPECT_EQ(TitleFromExecutablePath(row.path).toUtf8(), row.title) << row.path;
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 // manifest asks) and hands the controls' accessible names to the system
 // (accessibility.h). The manifest, not this, makes the process scale its own
 // windows (dpi.h). The arguments are not read.
-class GuardedApplication {
+class ToolkitProcess {
 public:
-  GuardedApplication(int& argc, char** argv);
+  ToolkitProcess(int& argc, char** argv);
 
   // What the program does before its window is built: nothing more here.
   void StartProgram() {}

@@ -1,0 +1,11 @@
+# SPDX-License-Identifier: MIT
+# The page's library: its sources (in this folder) and its window built from
+# the generated description. The page itself is cmake/web-page.cmake's.
+set(DENTAKU_UI_SOURCES_web
+  boxes.cpp boxes.h
+  page.cpp page.h
+  tapplication.cpp
+  tedit.cpp tedit.h
+  tform.cpp tform.h
+  pieces.h)
+set(DENTAKU_UI_DESCRIBED_web ON)

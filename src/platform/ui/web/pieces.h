@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+// What this backend supplies of the contract (platform/ui/backend.h).
+#pragma once
+
+#include "platform/ui/plain_process.h"
+#include "platform/ui/web/tedit.h"
+#include "platform/ui/web/tform.h"

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The site's start, written into the head of its page: the WebAssembly is
+// fetched at once, while the script that compiles it loads, and once: that
+// script is handed this very fetch. Once the window is live, the service
+// worker (sw.js) is registered to keep the site's files for the visits
+// without a network, and what the page has fetched goes into its cache (the
+// WebAssembly from this fetch), so that a first visit downloads each file once.
+
+/* exported Module */
+/* global DentakuWindow */
+
+var Module = (function() {
+  "use strict";
+  var wasm = fetch("index.wasm").then(function(response) {
+    if (!response.ok)
+      throw new Error("index.wasm: " + response.status);
+    return response;
+  });
+  function Fail(error) {
+    Module.startFailed = error;
+    if (typeof DentakuWindow != "undefined")
+      DentakuWindow.fail();
+  }
+  // Said as soon as it fails, whether the script is there yet or not.
+  wasm.catch(Fail);
+  function FromBytes(response, imports) {
+    return response.arrayBuffer().then(function(
+        bytes) { return WebAssembly.instantiate(bytes, imports); });
+  }
+  // What the page has already fetched goes into the worker's cache: the
+  // WebAssembly from this fetch, the other files from the browser's HTTP
+  // cache as the page has them (one it never asked for, from the network: the
+  // worker would fetch it all the same).
+  var FETCHED = [
+    [ "index.html", "./" ], [ "index.js" ], [ "manifest.webmanifest" ], [ "icon.svg" ],
+    [ "icon-192.png" ]
+  ];
+  function Keep(cache, names) {
+    return fetch(names[0], {cache : "force-cache"})
+        .then(function(response) {
+          if (!response.ok)
+            return;
+          return Promise.all(
+              names.map(function(name) { return cache.put(name, response.clone()); }));
+        })
+        .catch(function() {});
+  }
+  document.addEventListener("dentaku-live", function() {
+    if (!("serviceWorker" in navigator))
+      return;
+    var kept = Promise.resolve();
+    var version = document.querySelector("meta[name=dentaku-version]").content;
+    if (!navigator.serviceWorker.controller && window.caches) {
+      kept = caches.open("dentaku-" + version).then(function(cache) {
+        return Promise.all([
+          wasm.then(function(response) { return cache.put("index.wasm", response); })
+        ].concat(FETCHED.map(function(names) { return Keep(cache, names); })));
+      });
+    }
+    kept.catch(function() {}).then(function() { navigator.serviceWorker.register("sw.js"); });
+  });
+  return {
+    instantiateWasm : function(imports, instantiated) {
+      wasm.then(function(response) {
+            // A host that gives .wasm another type than application/wasm
+            // still works, compiling once the whole file is there. The
+            // response itself stays unread, for the service worker's cache.
+            if (!WebAssembly.instantiateStreaming)
+              return FromBytes(response.clone(), imports);
+            return WebAssembly.instantiateStreaming(response.clone(), imports)
+                .catch(function() { return FromBytes(response.clone(), imports); });
+          })
+          .then(function(result) {
+            performance.mark("dentaku-compiled");
+            instantiated(result.instance, result.module);
+          }, Fail);
+      return {};
+    }
+  };
+})();

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+// The conformance table: the rules every backend keeps (platform/ui/backend.h)
+// as cases on the calculator without a window, the same cases on every backend
+// with a harness (app-tests, app-tests-<name>). Each row is what the program
+// and the user do to the display, and the display it must leave.
+#include "calculator.h"
+
+#include "platform/ui/box_queue.h"
+#include "platform/ui/tapplication.h"
+#include "testing/bytes.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One step: the program sets the text (set), the user selects the whole text
+// (select), puts the cursor at its end (end) or types and pastes (type).
+struct Step {
+  enum { Set, Select, End, Type } what;
+  std::string text; // UTF-8
+};
+
+struct DisplayCase {
+  const char* name;
+  std::vector<Step> steps;
+  std::string display; // UTF-8, as read back through code page 932
+};
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i)
+    out += text;
+  return out;
+}
+
+const int Limit = UserTextLimit;
+
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Conformance : public Calculator, public testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(Conformance, DisplayRule) {
+  for (const Step& step : GetParam().steps) {
+    switch (step.what) {
+    case Step::Set:
+      calculator.SetDisplay(AnsiString::fromUtf8(step.text));
+      break;
+    case Step::Select:
+      calculator.SelectDisplay();
+      break;
+    case Step::End:
+      calculator.CursorToEnd();
+      break;
+    case Step::Type:
+      calculator.Type(step.text);
+      break;
+    }
+  }
+  const std::string display = Display();
+  if (display.size() > 64)
+    EXPECT_TRUE(display == GetParam().display)
+        << display.size() << " bytes, not " << GetParam().display.size();
+  else
+    EXPECT_EQ(display, GetParam().display);
+}
+
+const std::vector<DisplayCase> displayCases = {
+    // The window's first activation selects the whole display: typing replaces it.
+    {"FirstActivationSelectsAll", {{Step::Type, "7"}}, "7"},
+    {"SelectAllThenTypeReplaces", {{Step::Set, "12"}, {Step::Select, ""}, {Step::Type, "5"}}, "5"},
+    {"CursorToEndThenTypeAppends",
+     {{Step::Set, "12"}, {Step::Select, ""}, {Step::End, ""}, {Step::Type, "3"}},
+     "123"},
+    // A character code page 932 cannot hold reads as "?".
+    {"UnheldCharacterReadsAsQuestionMark", {{Step::Type, "1É2"}}, "1?2"},
+    // The user's limit, in UTF-16 units, whatever the bytes.
+    {"TypingStopsAtTheLimit", {{Step::Type, Repeat("1", Limit + 5)}}, Repeat("1", Limit)},
+    {"LimitCountsCharactersNotBytes", {{Step::Type, Repeat("ａ", Limit + 1)}}, Repeat("ａ", Limit)},
+    {"PastingAtTheLimitAddsNothing",
+     {{Step::Type, Repeat("1", Limit)}, {Step::End, ""}, {Step::Type, "23"}},
+     Repeat("1", Limit)},
+    {"PastingFillsTheRoomLeft",
+     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "23"}},
+     Repeat("1", Limit - 1) + "2"},
+    // The program's longer text is never cut; the user cannot lengthen it, but
+    // can shorten it.
+    {"ProgramTextNeverCut", {{Step::Set, Repeat("9", Limit + 100)}}, Repeat("9", Limit + 100)},
+    {"LongerProgramTextNotLengthened",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Type, "1"}},
+     Repeat("9", Limit + 100)},
+    {"LongerProgramTextShortened",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select, ""}, {Step::Type, "5"}},
+     "5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Display, Conformance, testing::ValuesIn(displayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window's keyboard: each row starts at the window's first activation,
+// then presses keys of the window's keyboard ("tab", "shift+tab", "left",
+// "right", "up", "down", "space", "enter") or types ("type:TEXT"), and leaves
+// the focus on a control, the display and the boxes shown.
+struct KeyboardCase {
+  const char* name;
+  std::vector<std::string> steps;
+  std::string focused;
+  std::string display; // UTF-8
+  std::vector<std::string> boxes = {};
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::vector<std::string> Tabs(int n) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), "tab");
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class KeyboardConformance : public Calculator, public testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardConformance, WindowKeyboardRule) {
+  const std::pair<const char*, WindowKey> keys[] = {
+      {"tab", WindowKey::Tab},       {"shift+tab", WindowKey::ShiftTab},
+      {"left", WindowKey::Left},     {"right", WindowKey::Right},
+      {"up", WindowKey::Up},         {"down", WindowKey::Down},
+      {"space", WindowKey::Space},   {"enter", WindowKey::Enter},
+      {"escape", WindowKey::Escape},
+  };
+  calculator.Activate();
+  for (const std::string& step : GetParam().steps) {
+    if (step.starts_with("type:")) {
+      calculator.Type(step.substr(5));
+      continue;
+    }
+    const auto key = std::find_if(std::begin(keys), std::end(keys),
+                                  [&](const auto& k) { return step == k.first; });
+    ASSERT_NE(key, std::end(keys)) << step;
+    calculator.PressWindowKey(key->second);
+  }
+  EXPECT_EQ(calculator.FocusedName(), GetParam().focused);
+  EXPECT_EQ(Display(), GetParam().display);
+  EXPECT_EQ(BoxLines(), GetParam().boxes);
+}
+
+const std::vector<KeyboardCase> keyboardCases = {
+    // The first activation focuses the display with its text selected.
+    {"FirstActivationFocusesTheDisplay", {"type:12"}, "Edit1", "12"},
+    {"TabGoesToTheFirstKey", {"tab"}, "Button1", "0"},
+    {"ShiftTabWrapsToTheLastControl", {"shift+tab"}, "Button17", "0"},
+    {"TabWrapsToTheDisplay", Tabs(18), "Edit1", "0"},
+    {"ShiftTabComesBack", {"tab", "tab", "shift+tab"}, "Button1", "0"},
+    // Focus brought back to the display by the keyboard selects its text.
+    {"TabBackSelectsTheDisplay", {"type:12", "tab", "shift+tab", "type:5"}, "Edit1", "5"},
+    // On a key, the arrows go through the tab order.
+    {"RightAndDownGoToTheNext", {"tab", "right", "down"}, "Button3", "0"},
+    {"LeftAndUpGoToThePrevious", {"tab", "right", "down", "left", "up"}, "Button1", "0"},
+    {"LeftFromTheFirstKeyGoesToTheDisplay", {"tab", "left"}, "Edit1", "0"},
+    // Space and Enter press the focused key, which keeps the focus.
+    {"SpacePressesTheFocusedKey", {"tab", "space"}, "Button1", "1"},
+    {"EnterPressesTheFocusedKey", {"tab", "enter", "enter"}, "Button1", "11"},
+    // No key is the default: Enter on the display presses nothing.
+    {"EnterOnTheDisplayPressesNothing", {"type:12", "enter"}, "Edit1", "12"},
+    // Nor the cancel key: Escape presses nothing anywhere.
+    {"EscapeOnTheDisplayPressesNothing", {"type:12", "escape"}, "Edit1", "12"},
+    {"EscapeOnAKeyPressesNothing", {"tab", "escape"}, "Button1", "0"},
+    // A box shown by a key pressed from the keyboard; the focus stays on it.
+    {"BoxFromTheKeyboardKeepsTheFocus",
+     std::vector<std::string>{"type:abc"} + Tabs(10) + std::vector<std::string>{"space"},
+     "Button10",
+     "abc",
+     {ConvertErrorBox("abc")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardConformance, testing::ValuesIn(keyboardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The title rule: the file name after the last "/" or "\", cut at its first
+// ".", every character after the first in lower case (by the toolkit's rules).
+TEST(ConformanceTitle, FromExecutablePath) {
+  const struct {
+    const char* path;  // UTF-8
+    const char* title; // code page 932, in hex
+  } rows[] = {
+      {"/usr/bin/dentaku", "64 65 6E 74 61 6B 75"},               // dentaku
+      {"C:\\Program Files\\DENTAKU.EXE", "44 65 6E 74 61 6B 75"}, // Dentaku
+      {"/opt/dENTAKU", "64 65 6E 74 61 6B 75"},                   // dentaku: the first kept
+      {"/opt/Calc.v2.tar.gz", "43 61 6C 63"},                     // cut at the first dot
+      {"/home/a.b/CALC", "43 61 6C 63"},                          // a dot in a folder
+      {"C:/Tools\\bin/X.Y\\ABC.exe", "41 62 63"},                 // both separators
+      {"Project1.exe", "50 72 6F 6A 65 63 74 31"},                // no folder
+      {"/home/u/.CALC", ""},                                      // a leading dot
+      {"", ""},
+      {"/usr/bin/", ""},                                                  // ends in a separator
+      {"/x/Q", "51"},                                                     // one character
+      {"/x/ＤＥＮＴＡＫＵ", "82 63 82 85 82 8E 82 94 82 81 82 8B 82 95"}, // Ｄｅｎｔａｋｕ
+      {"/x/電卓.EXE", "93 64 91 EC"},                                     // 電卓
+      {"/x/ÉTÉ", "3F 74 3F"}, // ?t?: no such letter in code page 932
+      {"C:\\tools\\DenTaku.Old.EXE", "44 65 6E 74 61 6B 75"}, // Dentaku
+      {"Z:\\home/user/Calc.exe", "43 61 6C 63"},              // Calc
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(Hex(TitleFromExecutablePath(row.path)), row.title) << row.path;
+}
+
+// The boxes' modality as shared code relies on it, for a backend whose boxes
+// return at once (the shared queue): one box open at a time, what follows a
+// box held until it is closed, the focus given back once the last one is.
+TEST(ConformanceBoxes, QueueHoldsWhatFollowsUntilClosed) {
+  std::vector<std::string> seen;
+  BoxQueue queue([&](const Box& box) { seen.push_back("open " + box.text.toUtf8()); },
+                 [&] { seen.push_back("focus back"); });
+  const int display = 0; // the control a text is held for
+  const auto show = [&](const std::string& text) { seen.push_back("show " + text); };
+  EXPECT_FALSE(queue.Hold(&display, "1", show)); // no box: shown by the caller at once
+  queue.Present({BoxKind::Error, AnsiString("t"), AnsiString("first")});
+  EXPECT_TRUE(queue.Pending());
+  EXPECT_TRUE(queue.Hold(&display, "0", show));
+  queue.Present({BoxKind::Message, AnsiString("t"), AnsiString("second")});
+  EXPECT_TRUE(queue.Hold(&display, "5", show));
+  ASSERT_NE(queue.Held(&display), nullptr);
+  EXPECT_EQ(*queue.Held(&display), "5");
+  EXPECT_EQ(seen, (std::vector<std::string>{"open first"}));
+  queue.Closed();
+  EXPECT_EQ(seen, (std::vector<std::string>{"open first", "show 0", "open second"}));
+  queue.Closed();
+  EXPECT_EQ(seen, (std::vector<std::string>{"open first", "show 0", "open second", "show 5",
+                                            "focus back"}));
+  EXPECT_FALSE(queue.Pending());
+  EXPECT_EQ(queue.Held(&display), nullptr);
+}
+
+} // namespace
