@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Makes a release: every artefact of the committed tree, in
 # dist/dentaku-<version>/, with SHA256SUMS over them and the version's notes:
-#   dentaku-<version>.tar.gz              the source (git archive of HEAD)
-#   dentaku_<version>_amd64.deb           the Debian package, and its debugging
-#   dentaku-dbgsym_<version>_amd64.deb    symbols, .buildinfo and .changes
-#   dentaku_<version>_amd64.{buildinfo,changes}
+#   dentaku-<version>.tar.gz              the source (git archive of HEAD, but debian/)
+#   dentaku_<version>.orig.tar.gz         the same bytes, as the Debian source
+#   dentaku_<debian version>.dsc          package's upstream tarball, and the
+#   dentaku_<debian version>.debian.tar.xz  rest of that source package
+#   dentaku_<debian version>_amd64.deb    the Debian package, and its debugging
+#   dentaku-dbgsym_<debian version>_amd64.deb  symbols, .buildinfo and .changes
+#   dentaku_<debian version>_amd64.{buildinfo,changes}
 #   the same four for arm64 (cross-built)
 #   dentaku-<version>-win64.zip           the Windows programs, and their
 #   dentaku-<version>-setup.exe           setup program
@@ -18,7 +21,7 @@
 #
 # It refuses a tree with uncommitted changes (untracked files included), and
 # builds everything from the source tarball it has just made, unpacked in the
-# work directory (build-release/ by default): what is released is what is
+# work directory with debian/ beside it (build-release/ by default): what is released is what is
 # committed, nothing else. Every artefact is the same, byte for byte, when made
 # again from the same commit, elsewhere and at any time: the times inside them
 # are the last commit's (SOURCE_DATE_EPOCH), and no path, owner, umask, time
@@ -54,9 +57,10 @@ fi
 version=$(sed -n 's/^project(dentaku VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "release: no version in CMakeLists.txt's project()" >&2; exit 1; }
 /usr/bin/python3 cmake/news.py check NEWS "$version"
-changelog=$(dpkg-parsechangelog -S Version)
-[ "$changelog" = "$version" ] ||
-  { echo "release: debian/changelog says $changelog, CMakeLists.txt $version" >&2; exit 1; }
+# The Debian version is the upstream one and a revision (1.0.0-1).
+debian_version=$(dpkg-parsechangelog -S Version)
+[ "${debian_version%-*}" = "$version" ] ||
+  { echo "release: debian/changelog says $debian_version, CMakeLists.txt $version" >&2; exit 1; }
 
 commit=$(git rev-parse HEAD)
 describe=$(git describe --tags --exact-match 2>/dev/null || echo "commit ${commit:0:12}, untagged")
@@ -85,6 +89,28 @@ step() {
 git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$dist/$name.tar.gz"
 origin "$name.tar.gz" "git archive of $commit"
 
+# The Debian source package: that tarball as its upstream one, and debian/
+# (which the tarball leaves out: .gitattributes) from the commit, unpacked
+# with modes that no umask changes (dpkg-source keeps them).
+cp "$dist/$name.tar.gz" "$dist/dentaku_$version.orig.tar.gz"
+origin "dentaku_$version.orig.tar.gz" "$name.tar.gz, the same bytes"
+debian_files() { # DIR: debian/ of the commit into DIR, dated by the commit
+  git -c tar.umask=0022 archive --format=tar --prefix=debian/ "$commit:debian" | tar -xf - -C "$1"
+  find "$1/debian" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+}
+source_package=$work/source-package
+rm -rf "$source_package" && mkdir -p "$source_package"
+tar -xzf "$dist/$name.tar.gz" -C "$source_package"
+debian_files "$source_package/$name"
+chmod -R go=u-w "$source_package/$name"
+ln -s "$dist/dentaku_$version.orig.tar.gz" "$source_package/"
+(cd "$source_package/$name" && LC_ALL=C.UTF-8 dpkg-source -b .) >"$work/dpkg-source.log" 2>&1 ||
+  { cat "$work/dpkg-source.log" >&2; echo "release: dpkg-source failed" >&2; exit 1; }
+for file in "dentaku_$debian_version.dsc" "dentaku_$debian_version.debian.tar.xz"; do
+  cp "$source_package/$file" "$dist/"
+  origin "$file" "dpkg-source -b, from $name.tar.gz"
+done
+
 # What is built, is built from that tarball, unpacked afresh.
 if [ "$from_builds" = 1 ]; then
   tree=$top
@@ -95,6 +121,7 @@ else
   tree=$work/$name
   rm -rf "$tree"
   tar -xzf "$dist/$name.tar.gz" -C "$work"
+  debian_files "$tree"
   deb_amd64=$work/deb-amd64 deb_arm64=$work/deb-arm64
   windows=$tree/build-windows web=$tree/build-web
   built="from $name.tar.gz in"
@@ -120,8 +147,8 @@ fi
 for arch in amd64 arm64; do
   dir=$deb_amd64
   [ $arch = amd64 ] || dir=$deb_arm64
-  for file in "dentaku_${version}_$arch.deb" "dentaku-dbgsym_${version}_$arch.deb" \
-    "dentaku_${version}_$arch.buildinfo" "dentaku_${version}_$arch.changes"; do
+  for file in "dentaku_${debian_version}_$arch.deb" "dentaku-dbgsym_${debian_version}_$arch.deb" \
+    "dentaku_${debian_version}_$arch.buildinfo" "dentaku_${debian_version}_$arch.changes"; do
     cp "$dir/$file" "$dist/"
     origin "$file" "scripts/package.sh, $built $dir"
   done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages dentaku needs, in one of four sets:
+# Installs the Debian 12 packages dentaku needs, in one of five sets:
 #   scripts/setup-deps.sh run        to build the program and run it (scripts/run.sh)
 #   scripts/setup-deps.sh headless   to show it on a virtual display and take a screenshot
 #   scripts/setup-deps.sh web        to build the WebAssembly page and its Node driver
@@ -9,6 +9,10 @@
 #                                    browser tests and the package checks too
 #                                    (scripts/test.sh), the Windows leg and the legs of
 #                                    the other processors (scripts/test-arch.sh)
+#   scripts/setup-deps.sh suite      the Linux build and all its tests, those on a
+#                                    display included, on any Debian release (what
+#                                    scripts/test-in-chroot.sh --suite installs in
+#                                    a release's chroot)
 # The first three leave out recommended packages: nothing there needs them. The
 # tests get them, as the machines the tests were written on had them.
 # Does nothing when everything is already there; needs root (or sudo) otherwise.
@@ -36,19 +40,24 @@ headless=(
 # GoogleTest from source for the tests under Node (and the Windows build's).
 web=(emscripten googletest)
 
-# On top of all three, for the tests; shellcheck and pyflakes3 check the
-# scripts (scripts/lint.sh).
+# On top of all these and the suite's (below), for the tests; shellcheck
+# and pyflakes3 check the scripts (scripts/lint.sh).
 test=(
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format shellcheck pyflakes3
-  xclip x11-apps x11-utils libxcb1-dev libxcb-damage0-dev
-  dbus at-spi2-core python3-pyatspi openbox weston sway
+  clang libclang-rt-dev clang-format shellcheck pyflakes3
   dpkg-dev debhelper lintian appstream desktop-file-utils
-  autopkgtest xauth
-  locales
+  autopkgtest
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   nsis python3-pefile
   chromium chromium-driver python3-selenium
+)
+
+# The Linux build's tests, those on a display included, with nothing that is
+# one release's own (no compiler of a named version).
+suite=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xclip x11-apps x11-utils libxcb1-dev libxcb-damage0-dev
+  dbus at-spi2-core python3-pyatspi openbox weston sway xauth
+  locales
 )
 
 # The page test's other two engines (Firefox driven by puppeteer-core from npm,
@@ -105,14 +114,15 @@ case "${1:-test}" in
   run) packages=("${build[@]}" "${run[@]}") ;;
   headless) packages=("${headless[@]}") ;;
   web) packages=("${build[@]}" "${web[@]}") ;;
+  suite) packages=("${build[@]}" "${run[@]}" "${headless[@]}" "${suite[@]}") options=() ;;
   test)
-    packages=("${build[@]}" "${run[@]}" "${headless[@]}" "${web[@]}" "${test[@]}" "${arm64[@]}"
-      "${cross[@]}")
+    packages=("${build[@]}" "${run[@]}" "${headless[@]}" "${web[@]}" "${suite[@]}" "${test[@]}"
+      "${arm64[@]}" "${cross[@]}")
     options=("${no_wine32[@]}")
     extra=("${browsers[@]}" "${release[@]}" "${chroot[@]}")
     ;;
   *)
-    echo "usage: $0 [run|headless|web|test]" >&2
+    echo "usage: $0 [run|headless|web|test|suite]" >&2
     exit 2
     ;;
 esac
@@ -158,7 +168,7 @@ if [ $((${#missing[@]} + ${#missing_extra[@]})) -gt 0 ]; then
 fi
 
 # The tests run dentaku-keys under a locale whose decimal separator is ",".
-if [ "${1:-test}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [[ "${1:-test}" =~ ^(test|suite)$ ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   echo "dentaku: generating the locale de_DE.UTF-8" >&2
   $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||

@@ -105,7 +105,9 @@ if [ "$arch" = arm64 ]; then
   changes=$(ls "$out"/dentaku_*_arm64.changes)
   deb=$(ls "$out"/dentaku_*_arm64.deb)
   leg_step "package built"
-  timeout 600 lintian --fail-on error,warning --display-info --pedantic "$changes"
+  # (the ITP bug the first upload closes is the uploader's: README.md, Package)
+  timeout 600 lintian --fail-on error,warning --display-info --pedantic \
+    --suppress-tags initial-upload-closes-no-bugs "$changes"
   leg_step "lintian"
 
   # Unpacked beside the amd64 one; its programs run on the arm64 libraries

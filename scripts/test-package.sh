@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The package as a user gets it: builds the .deb (scripts/package.sh), checks
-# it with lintian (any error or warning fails; informational and pedantic tags
-# are shown), validates the installed AppStream metainfo and desktop entry,
+# it with lintian (scripts/lint-package.sh: any tag fails but those README.md
+# explains), validates the installed AppStream metainfo and desktop entry,
 # installs the package with apt and runs the end-to-end test against
 # /usr/bin/dentaku, then the package's own tests (debian/tests) with
 # autopkgtest's null runner. Needs root or sudo, and the build/ tree of scripts/test.sh
@@ -22,7 +22,7 @@ DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" timeout 1800 scripts/package.
 changes=$(ls "$out"/dentaku_*.changes)
 deb=$(ls "$out"/dentaku_*.deb)
 
-timeout 600 lintian --fail-on error,warning --display-info --pedantic "$changes"
+scripts/lint-package.sh "$changes"
 
 $sudo env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get install -y -qq --reinstall "./$deb"
 appstreamcli validate --no-net /usr/share/metainfo/io.github.dentaku.Dentaku.metainfo.xml

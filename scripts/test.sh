@@ -42,6 +42,10 @@ leg package 2400 scripts/test-package.sh
 # The source package built in a clean Debian 12 chroot, as Debian's build
 # daemons build it, with only its Build-Depends: proves they are complete.
 leg chroot 3000 scripts/build-in-chroot.sh
+# The same in Debian 13, then its autopkgtests there, on the package built
+# there and on Debian 12's (sid: README.md, Debian releases).
+leg chroot-trixie 3000 scripts/build-in-chroot.sh trixie
+leg autopkgtest-trixie 1800 scripts/test-in-chroot.sh trixie
 # The release made twice, the same bytes.
 leg release 3000 scripts/test-release.sh
 # A million random presses on the calculator.

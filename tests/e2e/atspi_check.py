@@ -62,33 +62,36 @@ frame = wait_for(lambda: named(children(app), "Form1"), 10)
 if frame is None:
     print(f"FAIL: no window named Form1, only {[(c.getRoleName(), c.name) for c in children(app)]}")
     sys.exit(1)
-check("Form1 is a frame", "frame", frame.getRoleName())
+# Roles are compared by value: their names change between releases of
+# at-spi2-core (2.46 calls a push button "push button", 2.56 "button").
+PUSH_BUTTON = pyatspi.ROLE_PUSH_BUTTON
+check("Form1 is a frame", pyatspi.ROLE_FRAME, frame.getRole())
 
 # name: (role, description), as a screen reader speaks them
 expected = {
-    "表示": ("text", "display"),
-    "0": ("push button", "zero"),
-    "1": ("push button", "one"),
-    "2": ("push button", "two"),
-    "3": ("push button", "three"),
-    "4": ("push button", "four"),
-    "5": ("push button", "five"),
-    "6": ("push button", "six"),
-    "7": ("push button", "seven"),
-    "8": ("push button", "eight"),
-    "9": ("push button", "nine"),
-    "たす": ("push button", "plus"),
-    "マイナス": ("push button", "minus"),
-    "かける": ("push button", "multiply"),
-    "わる": ("push button", "divide"),
-    "イコール": ("push button", "equals"),
-    "小数点": ("push button", "decimal point"),
-    "オールクリア": ("push button", "all clear"),
+    "表示": (pyatspi.ROLE_TEXT, "display"),
+    "0": (PUSH_BUTTON, "zero"),
+    "1": (PUSH_BUTTON, "one"),
+    "2": (PUSH_BUTTON, "two"),
+    "3": (PUSH_BUTTON, "three"),
+    "4": (PUSH_BUTTON, "four"),
+    "5": (PUSH_BUTTON, "five"),
+    "6": (PUSH_BUTTON, "six"),
+    "7": (PUSH_BUTTON, "seven"),
+    "8": (PUSH_BUTTON, "eight"),
+    "9": (PUSH_BUTTON, "nine"),
+    "たす": (PUSH_BUTTON, "plus"),
+    "マイナス": (PUSH_BUTTON, "minus"),
+    "かける": (PUSH_BUTTON, "multiply"),
+    "わる": (PUSH_BUTTON, "divide"),
+    "イコール": (PUSH_BUTTON, "equals"),
+    "小数点": (PUSH_BUTTON, "decimal point"),
+    "オールクリア": (PUSH_BUTTON, "all clear"),
 }
 controls = children(frame)
 check("the frame's children: the display and the 17 keys, nothing between", 18, len(controls))
 check("their names, roles and descriptions", expected,
-      {c.name: (c.getRoleName(), c.description) for c in controls})
+      {c.name: (c.getRole(), c.description) for c in controls})
 controls = {c.name: c for c in controls}
 if any(name not in controls for name in expected):
     sys.exit(1)
@@ -122,13 +125,13 @@ press("イコール")
 
 def role(node):
     try:
-        return node.getRoleName()
+        return node.getRole()
     except GLib.GError:  # gone: a window just closed
         return None
 
 
 def alert():
-    return next((c for c in children(app) if role(c) == "alert"), None)
+    return next((c for c in children(app) if role(c) == pyatspi.ROLE_ALERT), None)
 
 
 box = wait_for(alert, 10)
@@ -139,7 +142,7 @@ else:
     check("the alert's title", "dentaku", box.name)
     check("the alert's text is the message", "'abc' は浮動小数点数ではありません",
           box.description.rstrip("."))
-    ok = [n for n in descendants(box) if n.getRoleName() == "push button" and n.name == "OK"]
+    ok = [n for n in descendants(box) if n.getRole() == PUSH_BUTTON and n.name == "OK"]
     check("the alert has its OK", 1, len(ok))
     if ok:
         ok[0].queryAction().doAction(0)

@@ -47,15 +47,16 @@ request() { # object request [expected]
   done
   printf '%s' "$line"
 }
-# The toplevel titled TITLE: xdg_toplevel@N.
+# The toplevel titled TITLE: xdg_toplevel@N (libwayland 1.21 writes an object so,
+# 1.23 xdg_toplevel#N).
 toplevel() { # title
-  grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log" | tail -n 1 | sed 's/\..*//'
+  grep -o "xdg_toplevel[@#][0-9]*\.set_title(\"$1\")" "$log" | tail -n 1 | sed 's/\..*//'
 }
-check "a Wayland toplevel titled Form1" 'set_title("Form1")' "$(request 'xdg_toplevel@[0-9]*' set_title)"
+check "a Wayland toplevel titled Form1" 'set_title("Form1")' "$(request 'xdg_toplevel[@#][0-9]*' set_title)"
 sleep 1
 check "still running a second later" "yes" "$(kill -0 "$window_pid" 2>/dev/null && echo yes)"
 geometry="set_window_geometry(0, 0, 280, 332)"
-check "its window geometry" "$geometry" "$(request 'xdg_surface@[0-9]*' set_window_geometry "$geometry")"
+check "its window geometry" "$geometry" "$(request 'xdg_surface[@#][0-9]*' set_window_geometry "$geometry")"
 
 status=0
 timeout 60 /usr/bin/python3 "$here/atspi_check.py" || status=$?

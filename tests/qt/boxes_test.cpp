@@ -201,7 +201,7 @@ void BoxesTest::qtBoxFitsTheScreen() {
                                                   .arg(box.y())
                                                   .arg(box.width())
                                                   .arg(box.height())));
-    QVERIFY2(mb->width() <= screen.width() / 2, qPrintable(QString::number(mb->width())));
+    QVERIFY2(box.width() <= screen.width() / 2, qPrintable(QString::number(box.width())));
     QVERIFY(qAbs(box.center().x() - screen.center().x()) <= 1);
     if (!scrolls)
       QVERIFY(qAbs(box.center().y() - screen.center().y()) <= 1);

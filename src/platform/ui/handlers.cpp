@@ -13,8 +13,7 @@ const EventHandler& HandlerNamed(HandlerTable handlers, std::string_view name,
   for (const EventHandler& handler : handlers)
     if (handler.name == name)
       return handler;
-  DescriptionFault(form,
-                   "it names the handler " + std::string(name) + ", which its class does not have");
+  DescriptionFault(form, "it names the handler " + std::string(name) + ", unknown to the form");
 }
 
 void RunHandler(const EventHandler* handler, TForm& form, TObject* sender) noexcept {

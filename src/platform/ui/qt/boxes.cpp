@@ -171,7 +171,7 @@ QMargins QtBox::ExpectedFrame() const {
 }
 
 // Sizes the text area so that the box fits its screen: at most half the
-// screen's width, at most the screen's height with the frame.
+// screen's width and at most its height, the frame included in both.
 void QtBox::FitToScreen() {
   const QRect area = ScreenArea();
   const QMargins frame = ExpectedFrame();
@@ -184,7 +184,8 @@ void QtBox::FitToScreen() {
   text_->setFixedSize(large, large);
   layout()->activate();
   const QSize chrome = layout()->totalMinimumSize() - QSize(large, large);
-  const int maxWidth = std::max(1, area.width() / 2 - chrome.width());
+  const int maxWidth =
+      std::max(1, area.width() / 2 - frame.left() - frame.right() - chrome.width());
   const int maxHeight = std::max(1, area.height() - frame.top() - frame.bottom() - chrome.height());
 
   // The text laid out on its own, as the text area will lay it out.

@@ -135,7 +135,9 @@ bool TForm::event(QEvent* e) {
   const bool handled = QWidget::event(e);
   switch (e->type()) {
   case QEvent::Show:
+  case QEvent::ShowToParent:
   case QEvent::Move:
+  case QEvent::UpdateRequest:
     FitOuterSize();
     break;
   case QEvent::Resize:
@@ -151,7 +153,10 @@ bool TForm::event(QEvent* e) {
 // The description gives the outer size; Qt sizes the client area. Once the
 // window manager's frame is known (it is none at all without a window
 // manager), the client area becomes the outer size less the frame, once: after
-// that the user sizes the window.
+// that the user sizes the window. A frame drawn by Qt itself (its Wayland
+// decorations) may be known only once the window is shown (Qt 6.11: after
+// Show, before the first paint), with no move or resize to tell it: hence
+// also the show's second event and the paint requests.
 void TForm::FitOuterSize() {
   if (outerSizeFitted_ || !isWindow() || !outerSize_.isValid() ||
       windowState() != Qt::WindowNoState || !windowHandle())

@@ -1,0 +1,83 @@
+# shellcheck shell=bash disable=SC2034  # (its variables are its callers')
+# SPDX-License-Identifier: MIT
+# What the chroot scripts share (sourced, from the tree's top): the pbuilder
+# base of a Debian release, made or brought up to date, and the source package
+# made from the working tree. Sets sudo, work (build-chroot/), started and,
+# after chroot_base, base and pbuilder_config.
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+tools=(pbuilder debootstrap dpkg-dev)
+for p in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+      --no-install-recommends "${tools[@]}"
+done
+work=$PWD/build-chroot
+mkdir -p "$work"
+started=$SECONDS
+
+# chroot_base RELEASE: build-chroot/RELEASE-amd64.tgz, made on the first run
+# and brought up to date when it is more than an hour old, so that the legs of
+# one run of scripts/test.sh share one update (each base is some 200 MB;
+# DENTAKU_CHROOT_UPDATE=1 updates it whatever its age).
+chroot_base() {
+  local release=$1 mirror security other="" conf
+  case $release in
+    bookworm | trixie | sid) ;;
+    *) echo "$0: no such release here: $release (bookworm, trixie or sid)" >&2; exit 2 ;;
+  esac
+  # The first Debian mirror among apt's sources (deb822 or one-line form),
+  # and its security archive.
+  mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *\(\S*\/debian\)\/\?$/\1/p' | head -n 1)
+  [ -n "$mirror" ] || mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    sed -n 's/^deb \+\(\[[^]]*\] \+\)\?\(\S*\/debian\)\/\? \+\S\+ .*/\2/p' | head -n 1)
+  [ -n "$mirror" ] || { echo "$0: no Debian mirror in apt's sources" >&2; exit 1; }
+  # (Comment lines are left out: a sources file may name a snapshot there.)
+  security=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
+    grep -v '^[[:space:]]*#' | grep -o '\S*/debian-security' | head -n 1 || true)
+  # Apt's settings for the chroot: sid's Release files on a mirror that is
+  # not kept up to the day may be past their Valid-Until (sid is signed for
+  # a week at a time); the stable releases' are checked as ever.
+  conf=$work/apt-$release
+  rm -rf "$conf" && mkdir -p "$conf/apt.conf.d"
+  if [ "$release" = sid ]; then
+    echo 'Acquire::Check-Valid-Until "false";' >"$conf/apt.conf.d/80valid-until"
+  else
+    other="deb $mirror $release-updates main"
+    [ -z "$security" ] || other="$other|deb $security $release-security main"
+  fi
+  base=$work/$release-amd64.tgz
+  pbuilder_config=(--basetgz "$base" --aptconfdir "$conf" --aptcache "$work/aptcache-$release")
+  mkdir -p "$work/aptcache-$release"
+  local options=("${pbuilder_config[@]}" --distribution "$release" --mirror "$mirror" --components main)
+  [ -z "$other" ] || options+=(--othermirror "$other")
+  local base_started=$SECONDS
+  if [ ! -f "$base" ]; then
+    timeout 1800 $sudo pbuilder create "${options[@]}" >"$work/create-$release.log" 2>&1 ||
+      { tail -n 40 "$work/create-$release.log"; echo "$0: no $release chroot" >&2; exit 1; }
+  elif [ "${DENTAKU_CHROOT_UPDATE:-0}" = 1 ] || [ -n "$(find "$base" -mmin +60)" ]; then
+    timeout 1800 $sudo pbuilder update "${options[@]}" --override-config >"$work/update-$release.log" 2>&1 ||
+      { tail -n 40 "$work/update-$release.log"; echo "$0: the $release chroot not updated" >&2; exit 1; }
+  fi
+  echo "chroot: Debian $release from $mirror ready in $((SECONDS - base_started)) s" >&2
+}
+
+# source_package DIR: the non-native source package in DIR, from the files
+# git knows as they are in the working tree: the upstream tarball
+# dentaku_<upstream version>.orig.tar.gz of them all but debian/ (dated by
+# the last commit), then dpkg-source over the whole copy.
+source_package() {
+  local dir=$1 version date
+  date=$(git log -1 --format=%ct)
+  mkdir -p "$dir/dentaku"
+  git ls-files --cached --others --exclude-standard -z |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    xargs -0 cp --parents -t "$dir/dentaku"
+  version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+  (cd "$dir" && find dentaku -path dentaku/debian -prune -o -print0 | LC_ALL=C sort -z |
+    tar --null --no-recursion --owner=0 --group=0 --numeric-owner --mtime="@$date" \
+      -cf - -T - |
+    gzip -n9 >"dentaku_${version%-*}.orig.tar.gz")
+  (cd "$dir/dentaku" && dpkg-source -b .) >/dev/null
+}
