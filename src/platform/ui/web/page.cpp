@@ -22,7 +22,7 @@ int DentakuPageCopyValue(int element, char* buffer, int size);
 void DentakuPageOpenBox(int isError, const char* title, int titleLength, const char* text,
                         int textLength);
 void DentakuPageRestoreFocus();
-int DentakuPageLowerCaseAfterFirst(char* utf8, int size);
+int DentakuPageLowerCase(char* utf8, int size);
 }
 
 namespace {
@@ -81,11 +81,11 @@ void PageRestoreFocus() {
   DentakuPageRestoreFocus();
 }
 
-std::string PageLowerCaseAfterFirst(std::string_view text) {
+std::string PageLowerCase(std::string_view text) {
   // Lower case never takes more than three bytes for each UTF-16 unit.
   std::string out(text);
   out.resize(text.size() * 3 + 1, '\0');
-  out.resize(static_cast<std::size_t>(
-      DentakuPageLowerCaseAfterFirst(out.data(), static_cast<int>(out.size()))));
+  out.resize(
+      static_cast<std::size_t>(DentakuPageLowerCase(out.data(), static_cast<int>(out.size()))));
   return out;
 }

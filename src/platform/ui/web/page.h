@@ -39,5 +39,5 @@ void PageOpenBox(const Box& box);
 // Gives the focus back to the element that had it before the first box opened.
 void PageRestoreFocus();
 
-// text with every character after the first in lower case, by the browser's rules.
-std::string PageLowerCaseAfterFirst(std::string_view text);
+// text in lower case, by the browser's rules.
+std::string PageLowerCase(std::string_view text);

@@ -147,9 +147,8 @@ mergeInto(LibraryManager.library, {
     DentakuPage.returnFocus = null;
   },
 
-  DentakuPageLowerCaseAfterFirst : function(utf8, size) {
-    var text = Array.from(UTF8ToString(utf8));
-    var lowered = text.slice(0, 1).join("") + text.slice(1).join("").toLowerCase();
+  DentakuPageLowerCase : function(utf8, size) {
+    var lowered = UTF8ToString(utf8).toLowerCase();
     return new TextEncoder().encodeInto(lowered, HEAPU8.subarray(utf8, utf8 + size)).written;
   }
 });

@@ -11,10 +11,8 @@
 
 #include <string>
 
-// The page's lower case keeps a text's first character as it is: given one of
-// ours ("a") before text, it lowers the whole of text.
 std::string LowerCase(std::string_view text) {
-  return PageLowerCaseAfterFirst("a" + std::string(text)).substr(1);
+  return PageLowerCase(text);
 }
 
 void TApplication::Run() {
