@@ -39,40 +39,12 @@ if [ "${1:-}" = --way ]; then
       if [ -z "${DENTAKU_OWN_SESSION_BUS:-}" ]; then
         DENTAKU_OWN_SESSION_BUS=1 exec timeout 7200 dbus-run-session -- "$0" --way "$way" "$rounds"
       fi
-      start_background "$work/bus.log" timeout 3600 /usr/libexec/at-spi-bus-launcher --launch-immediately
-      for _ in $(seq 100); do
-        accessibility_bus_started && break
-        sleep 0.1
-      done
-      accessibility_bus_started || { echo "no accessibility bus"; exit 1; }
-      export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+      start_accessibility_bus "$work/bus.log" 3600
+      accessibility_bus_started || exit 1
       ;;
     wayland)
-      runtime=$(mktemp -d)
-      at_exit rm -rf "$runtime"
-      as_user=()
-      if [ "$(id -u)" -eq 0 ]; then
-        chown nobody:nogroup "$runtime"
-        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-      fi
-      chmod 700 "$runtime"
-      export XDG_RUNTIME_DIR=$runtime WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
-      unset DISPLAY WAYLAND_DISPLAY
-      # In the runtime directory, which the user sway runs as can read.
-      printf 'xwayland disable\n' >"$runtime/sway.config"
-      start_background "$work/sway.log" timeout 3600 \
-        "${as_user[@]}" env HOME="$runtime" sway --config "$runtime/sway.config"
-      for _ in $(seq 100); do
-        ipc=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null || true)
-        [ -n "$ipc" ] && [ -S "$runtime/wayland-1" ] && break
-        sleep 0.1
-      done
-      [ -n "$ipc" ] || { echo "sway did not start:"; cat "$work/sway.log"; exit 1; }
-      export WAYLAND_DISPLAY=wayland-1 SWAYSOCK=$ipc
-      # shellcheck disable=SC2317 # run by close_and_wait
-      close_in_sway() { timeout 5 swaymsg '[title="^Form1$"] kill' >/dev/null; }
-      # shellcheck disable=SC2317 # run by close_and_wait
-      has_window() { timeout 5 swaymsg -t get_tree 2>/dev/null | grep -q '"name": "Form1"'; }
+      start_sway "$work" 3600
+      [ -S "$XDG_RUNTIME_DIR/wayland-1" ] || exit 1
       close_window=close_in_sway window_id=Form1
       ;;
   esac
@@ -82,7 +54,7 @@ if [ "${1:-}" = --way ]; then
       QT_QPA_PLATFORM=wayland timeout 90 "$program" >"$work/dentaku.log" 2>&1 &
       window_pid=$!
       for _ in $(seq 300); do
-        has_window && break
+        sway_has_window && break
         sleep 0.1
       done
     else

@@ -24,8 +24,20 @@
 #                                makes, from start to close: see below
 #   on_own_session_bus ARGS...   runs the calling script again, with ARGS, on a
 #                                D-Bus session bus of its own (dbus-run-session)
-#   start_accessibility_bus LOG  starts the accessibility bus (AT-SPI) on it,
-#                                and has Qt's programs speak to it
+#   start_accessibility_bus LOG [SECONDS]
+#                                starts the accessibility bus (AT-SPI) on it,
+#                                and has Qt's programs speak to it; it lives
+#                                SECONDS at the most (100)
+#   start_sway DIR [SECONDS]     starts a headless sway (its log in DIR), for
+#                                SECONDS at the most (100), and points Wayland
+#                                programs and swaymsg at it; sway refuses to
+#                                run as root, so under root it runs as the
+#                                user nobody, in a runtime directory of that
+#                                user's made here and removed on exit
+#   sway_has_window, close_in_sway
+#                                whether sway shows the window Form1, and
+#                                asks it to close as a title bar's close
+#                                button does (xdg_toplevel.close)
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/screenshot.sh"
 
@@ -139,8 +151,8 @@ on_own_session_bus() { # script arguments
   fi
 }
 
-start_accessibility_bus() { # log
-  start_background "$1" timeout 100 /usr/libexec/at-spi-bus-launcher --launch-immediately
+start_accessibility_bus() { # log [seconds]
+  start_background "$1" timeout "${2:-100}" /usr/libexec/at-spi-bus-launcher --launch-immediately
   for _ in $(seq 100); do
     accessibility_bus_started && break
     sleep 0.1
@@ -152,3 +164,30 @@ accessibility_bus_started() {
   timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
+
+start_sway() { # dir [seconds]
+  local runtime as_user=()
+  runtime=$(mktemp -d)
+  at_exit rm -rf "$runtime"
+  if [ "$(id -u)" -eq 0 ]; then
+    chown nobody:nogroup "$runtime"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  chmod 700 "$runtime"
+  export XDG_RUNTIME_DIR=$runtime WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+  unset DISPLAY WAYLAND_DISPLAY
+  # In the runtime directory, which the user sway runs as can read.
+  printf 'xwayland disable\n' >"$runtime/sway.config"
+  start_background "$1/sway.log" timeout "${2:-100}" \
+    "${as_user[@]}" env HOME="$runtime" sway --config "$runtime/sway.config"
+  local ipc=""
+  for _ in $(seq 100); do
+    ipc=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null || true)
+    [ -n "$ipc" ] && [ -S "$runtime/wayland-1" ] && break
+    sleep 0.1
+  done
+  check "sway's sockets" "yes" "$([ -n "$ipc" ] && [ -S "$runtime/wayland-1" ] && echo yes)"
+  export WAYLAND_DISPLAY=wayland-1 SWAYSOCK=$ipc
+}
+sway_has_window() { timeout 5 swaymsg -t get_tree 2>/dev/null | grep -q '"name": "Form1"'; }
+close_in_sway() { timeout 5 swaymsg '[title="^Form1$"] kill' >/dev/null; }
