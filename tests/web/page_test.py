@@ -553,8 +553,19 @@ def test_other_window(page, options, served, b):
         (folder / "index.html").write_text(html.replace(old, new), encoding="utf-8")
         page.engine.get(page.engine.url(folder.name + "/index.html"))
         page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'failed'", 20)
-        console = b.console()
+        # The page's console reaches the server by beacons, which may come
+        # after the page says it failed: taken until the fault and the stop
+        # are both there, so that neither is left for a later check to find.
+        console, deadline = [], time.monotonic() + 20
+        while not (any(said in text for _, text in console)
+                   and any("Aborted(" in text for _, text in console)):
+            if time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+            console += b.console()
         check(any(said in text for _, text in console), "%s: the console says %r" % (name, console))
+        check(any("Aborted(" in text for _, text in console),
+              "%s: the program did not stop: the console says %r" % (name, console))
 
 
 def scheme(page, name):
