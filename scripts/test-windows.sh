@@ -107,7 +107,10 @@ rm -rf "$comma_prefix"
 cp -a "$WINEPREFIX" "$comma_prefix"
 start_wine "$WINEPREFIX"
 start_wine "$comma_prefix"
-LEG_COMMA_OTHER="env WINEPREFIX=$comma_prefix wine $build/src/dentaku-keys.exe" \
+# Wine's own error messages are kept for the comparison's starts of Wine: a
+# start that fails (seen, rarely: status 1 and no output) then says why on
+# the standard error the comparer shows with a differing run.
+WINEDEBUG=-all,err+all LEG_COMMA_OTHER="env WINEPREFIX=$comma_prefix wine $build/src/dentaku-keys.exe" \
   leg_compare_drivers "wine $build/src/dentaku-keys.exe" "$build/compare-input.txt" \
   --other-table windows
 stop_wine
