@@ -3,16 +3,12 @@
 # What the chroot scripts share (sourced, from the tree's top): the pbuilder
 # base of a Debian release, made or brought up to date, and the source package
 # made from the working tree. Sets sudo, work (build-chroot/), started and,
-# after chroot_base, base and pbuilder_config.
+# after chroot_base, base and pbuilder_config. Its callers start with
+# scripts/leg-prelude.sh, whose packages bring pbuilder, debootstrap and
+# dpkg-dev.
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-tools=(pbuilder debootstrap dpkg-dev)
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-      --no-install-recommends "${tools[@]}"
-done
 work=$PWD/build-chroot
 mkdir -p "$work"
 started=$SECONDS
