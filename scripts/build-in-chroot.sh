@@ -5,7 +5,7 @@
 # debian/control's Build-Depends name, tests included (no nocheck). It passes
 # only when Build-Depends are complete and the release's own toolchain builds
 # it and passes its tests.
-#   scripts/build-in-chroot.sh [RELEASE]   bookworm (the default), trixie or sid
+#   scripts/build-in-chroot.sh [RELEASE]   bookworm (the default), trixie, forky or sid
 # The chroot comes from the mirror this machine's apt uses (its sources), with
 # pbuilder (debootstrap). Each release has one base tarball,
 # build-chroot/RELEASE-amd64.tgz, made on the first run and brought up to date
