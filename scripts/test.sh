@@ -57,8 +57,10 @@ leg fuzz 1200 scripts/fuzz.sh 20
 reliability=(soak sanitizers fuzz)
 
 if [ "${1:-}" = --list ]; then
+  width=0
+  for name in "${leg_names[@]}"; do [ ${#name} -le "$width" ] || width=${#name}; done
   for name in "${leg_names[@]}"; do
-    printf '%-11s %5s s  %s\n' "$name" "${leg_limit[$name]}" "${leg_command[$name]}"
+    printf '%-*s %5s s  %s\n' "$width" "$name" "${leg_limit[$name]}" "${leg_command[$name]% }"
   done
   exit 0
 fi
