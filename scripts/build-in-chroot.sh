@@ -33,7 +33,7 @@ dsc=$(ls "$source"/dentaku_*.dsc)
 result=$work/result-$release
 rm -rf "$result" && mkdir -p "$result"
 build_started=$SECONDS
-timeout 1800 $sudo pbuilder build "${pbuilder_config[@]}" --buildresult "$result" \
+as_root timeout 1800 pbuilder build "${pbuilder_config[@]}" --buildresult "$result" \
   --logfile "$result/build.log" --debbuildopts "-b -J$(nproc)" "$dsc" >/dev/null ||
   { tail -n 80 "$result/build.log"; echo "chroot: the build on $release failed (log: $result/build.log)" >&2; exit 1; }
 echo "chroot: built on $release in the clean chroot, tests included, in $((SECONDS - build_started)) s" \

@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: MIT
 # What the chroot scripts share (sourced, from the tree's top): the pbuilder
 # base of a Debian release, made or brought up to date, and the source package
-# made from the working tree. Sets sudo, work (build-chroot/), started and,
+# made from the working tree. Defines as_root (scripts/as-root.sh); sets work (build-chroot/), started and,
 # after chroot_base, base and pbuilder_config. Its callers start with
 # scripts/leg-prelude.sh, whose packages bring pbuilder, debootstrap and
 # dpkg-dev.
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# shellcheck source=scripts/as-root.sh
+. scripts/as-root.sh
 work=$PWD/build-chroot
 mkdir -p "$work"
 started=$SECONDS
@@ -67,14 +67,14 @@ chroot_base() {
     fi
     local create=("${options[@]}")
     [ "$suite" = "$release" ] || create=("${pbuilder_config[@]}" --distribution "$suite" --mirror "$mirror" --components main)
-    timeout 1800 $sudo pbuilder create "${create[@]}" >"$work/create-$release.log" 2>&1 ||
+    as_root timeout 1800 pbuilder create "${create[@]}" >"$work/create-$release.log" 2>&1 ||
       { tail -n 40 "$work/create-$release.log"; echo "$0: no $release chroot" >&2; exit 1; }
     if [ "$suite" != "$release" ]; then
-      timeout 1800 $sudo pbuilder update "${options[@]}" --override-config >>"$work/create-$release.log" 2>&1 ||
+      as_root timeout 1800 pbuilder update "${options[@]}" --override-config >>"$work/create-$release.log" 2>&1 ||
         { tail -n 40 "$work/create-$release.log"; echo "$0: the $release chroot not set to $release" >&2; exit 1; }
     fi
   elif [ "${DENTAKU_CHROOT_UPDATE:-0}" = 1 ] || [ -n "$(find "$base" -mmin +60)" ]; then
-    timeout 1800 $sudo pbuilder update "${options[@]}" --override-config >"$work/update-$release.log" 2>&1 ||
+    as_root timeout 1800 pbuilder update "${options[@]}" --override-config >"$work/update-$release.log" 2>&1 ||
       { tail -n 40 "$work/update-$release.log"; echo "$0: the $release chroot not updated" >&2; exit 1; }
   fi
   echo "chroot: Debian $release from $mirror ready in $((SECONDS - base_started)) s" >&2

@@ -58,7 +58,7 @@ grep -E "tests passed|\*\*\*Failed|Failed  |Timeout|Not Run" "$1/ctest.log" || t
 exit "${status:-0}"
 SCRIPT
   status=0
-  timeout 5400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
+  as_root timeout 5400 pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
     -- "$dir/run.sh" "$dir" "$jobs" >"$dir/pbuilder.log" 2>&1 || status=$?
   shown "$dir/pbuilder.log"
   echo "chroot: the whole suite on $release: $([ $status = 0 ] && echo passed || echo "FAILED (logs in $dir)")" \
@@ -120,7 +120,7 @@ for test in keys window; do
 done
 SCRIPT
 status=0
-timeout 2400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
+as_root timeout 2400 pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
   -- "$dir/run.sh" "$dir" "$release" >"$dir/pbuilder.log" 2>&1 || status=$?
 shown "$dir/pbuilder.log"
 echo "chroot: autopkgtest on $release of $(basename "$deb"), and the Debian 12 $(basename "$deb12"):" \
