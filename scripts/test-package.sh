@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The package as a user gets it: builds the .deb (scripts/package.sh), checks
-# it with lintian (scripts/lint-package.sh: any tag fails but those README.md
+# it with lintian (scripts/lint-package.sh: any tag fails but those docs/debian.md
 # explains), validates the installed AppStream metainfo and desktop entry,
 # installs the package with apt and runs the end-to-end test against
 # /usr/bin/dentaku, then the package's own tests (debian/tests) with

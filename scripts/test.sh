@@ -43,7 +43,7 @@ leg package 2400 scripts/test-package.sh
 # daemons build it, with only its Build-Depends: proves they are complete.
 leg chroot 3000 scripts/build-in-chroot.sh
 # The same in Debian 13, then its autopkgtests there, on the package built
-# there and on Debian 12's (sid: README.md, Debian releases).
+# there and on Debian 12's (forky and sid: docs/debian-releases.md).
 leg chroot-trixie 3000 scripts/build-in-chroot.sh trixie
 leg autopkgtest-trixie 1800 scripts/test-in-chroot.sh trixie
 # The release made twice, the same bytes.
