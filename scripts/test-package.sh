@@ -24,7 +24,7 @@ deb=$(ls "$out"/dentaku_*.deb)
 
 scripts/lint-package.sh "$changes"
 
-as_root env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get install -y -qq --reinstall "./$deb"
+as_root env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get -o DPkg::Lock::Timeout=300 install -y -qq --reinstall "./$deb"
 appstreamcli validate --no-net /usr/share/metainfo/io.github.dentaku.Dentaku.metainfo.xml
 desktop-file-validate /usr/share/applications/io.github.dentaku.Dentaku.desktop
 for page in dentaku dentaku-keys; do
