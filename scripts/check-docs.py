@@ -11,7 +11,9 @@ such command is run here and must print exactly that. The commands it knows:
                                  built; without it these are not run)
 
 A shown command of another kind fails the check: a page shows output only for
-what this check runs. Commands written without "$ " are not run.
+what this check runs. Commands written without "$ " are not run. Every
+relative link of a page, [text](path) or ![text](path), must name a file
+that is there.
 
   scripts/check-docs.py [--keys PATH] [FILE...]
 """
@@ -19,6 +21,7 @@ what this check runs. Commands written without "$ " are not run.
 import argparse
 import os
 import pathlib
+import re
 import shlex
 import subprocess
 import sys
@@ -49,6 +52,18 @@ def shown_commands(path):
     return [(number, command, "\n".join(output)) for number, command, output in found]
 
 
+def missing_links(path):
+    """(line number, target) for each relative link of path to no file."""
+    missing = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        for target in re.findall(r"\]\(([^)\s]+)\)", line):
+            if re.match(r"[a-z]+:", target) or target.startswith("#"):
+                continue
+            if not (path.parent / target.split("#")[0]).exists():
+                missing.append((number, target))
+    return missing
+
+
 def run(command, keys):
     """What command prints, or None when it is not run here; raises on an
     unknown command."""
@@ -77,6 +92,9 @@ def main():
     failures = checked = 0
     for path in files:
         name = os.path.relpath(path, TOP)
+        for number, target in missing_links(path):
+            print(f"{name}:{number}: a link to no file: {target}")
+            failures += 1
         for number, command, expected in shown_commands(path):
             try:
                 actual = run(command, args.keys)

@@ -9,7 +9,8 @@
 # that every architecture of scripts/architectures has its three presets,
 # and that the commands README.md and docs/ show with their output print it
 # (scripts/check-docs.py), dentaku-keys built headless into build-headless/
-# for it (no toolkit: some 12 s on two cores from nothing).
+# for it (no toolkit: some 12 s on two cores from nothing), and that their
+# links name files that are there.
 # (The page's JavaScript is checked in the web leg, with its build.)
 LEG=format
 source "$(dirname "$0")/leg-prelude.sh"
