@@ -5,7 +5,7 @@
 # debian/control's Build-Depends name, tests included (no nocheck). It passes
 # only when Build-Depends are complete and the release's own toolchain builds
 # it and passes its tests.
-#   scripts/build-in-chroot.sh [RELEASE]   bookworm (the default), trixie or sid
+#   scripts/build-in-chroot.sh [RELEASE]   bookworm (the default), trixie, forky or sid
 # The chroot comes from the mirror this machine's apt uses (its sources), with
 # pbuilder (debootstrap). Each release has one base tarball,
 # build-chroot/RELEASE-amd64.tgz, made on the first run and brought up to date
@@ -33,7 +33,7 @@ dsc=$(ls "$source"/dentaku_*.dsc)
 result=$work/result-$release
 rm -rf "$result" && mkdir -p "$result"
 build_started=$SECONDS
-timeout 1800 $sudo pbuilder build "${pbuilder_config[@]}" --buildresult "$result" \
+as_root timeout 1800 pbuilder build "${pbuilder_config[@]}" --buildresult "$result" \
   --logfile "$result/build.log" --debbuildopts "-b -J$(nproc)" "$dsc" >/dev/null ||
   { tail -n 80 "$result/build.log"; echo "chroot: the build on $release failed (log: $result/build.log)" >&2; exit 1; }
 echo "chroot: built on $release in the clean chroot, tests included, in $((SECONDS - build_started)) s" \

@@ -3,7 +3,9 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan into
 # build-fuzz, and the calculator's target once more with UBSan only into
 # build-fuzz-fast (AddressSanitizer's allocator and its work on every throw
-# take two thirds of that target's time). Then runs each for a bounded time
+# take some 45 % of that target's time: 10^7 executions ran at 27 100 a
+# second with it, 47 846 without, 1.77 times as fast; in 20 s runs the
+# summary below shows the two counts). Then runs each for a bounded time
 # from its seed corpus (fuzz/corpus/<target>). Fails on the first input that
 # breaks a target; the input is kept in <build>/artifacts/.
 #

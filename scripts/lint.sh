@@ -6,7 +6,11 @@
 #     shell, and those marked as shell for it): Debian's shellcheck, following
 #     what they source (.shellcheckrc)
 #   every Python file (.py): pyflakes3
-# and that every architecture of scripts/architectures has its three presets.
+# that every architecture of scripts/architectures has its three presets,
+# and that the commands README.md and docs/ show with their output print it
+# (scripts/check-docs.py), dentaku-keys built headless into build-headless/
+# for it (no toolkit: some 12 s on two cores from nothing), and that their
+# links name files that are there.
 # (The page's JavaScript is checked in the web leg, with its build.)
 LEG=format
 source "$(dirname "$0")/leg-prelude.sh"
@@ -46,3 +50,9 @@ sys.exit(0 if any(p["name"] == sys.argv[2] for p in presets) else 1)' "$kind" "$
 done < <(grep -v '^#' scripts/architectures)
 [ ${#missing[@]} -eq 0 ] || { echo "format: CMakePresets.json lacks ${missing[*]}" >&2; exit 1; }
 leg_step "a preset of each kind for each architecture"
+
+[ -f build-headless/CMakeCache.txt ] || timeout 600 cmake --preset headless -DDENTAKU_WERROR=ON >/dev/null
+timeout 900 cmake --build --preset headless --target dentaku-keys >/dev/null
+leg_step "the headless dentaku-keys (build-headless/)"
+timeout 300 /usr/bin/python3 scripts/check-docs.py --keys build-headless/src/dentaku-keys
+leg_step "the commands the pages show, run again"

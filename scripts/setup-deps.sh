@@ -149,29 +149,29 @@ if [ "${1:-test}" = test ]; then
     dpkg --print-foreign-architectures | grep -qx "$a" || new_architectures+=("$a")
   done
 fi
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# shellcheck source=scripts/as-root.sh
+. "$(dirname "$0")/as-root.sh"
 # Other installs may be running: wait for dpkg's lock rather than fail.
 apt=(apt-get -o DPkg::Lock::Timeout=900)
 if [ $((${#missing[@]} + ${#missing_extra[@]} + ${#new_architectures[@]})) -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   for a in "${new_architectures[@]}"; do
-    $sudo dpkg --add-architecture "$a"
+    as_root dpkg --add-architecture "$a"
   done
-  $sudo "${apt[@]}" update -qq
+  as_root "${apt[@]}" update -qq
 fi
 if [ $((${#missing[@]} + ${#missing_extra[@]})) -gt 0 ]; then
   echo "dentaku: installing ${missing[*]} ${missing_extra[*]}" >&2
-  [ ${#missing[@]} -eq 0 ] || $sudo "${apt[@]}" install -y -qq "${options[@]}" "${missing[@]}"
+  [ ${#missing[@]} -eq 0 ] || as_root "${apt[@]}" install -y -qq "${options[@]}" "${missing[@]}"
   [ ${#missing_extra[@]} -eq 0 ] ||
-    $sudo "${apt[@]}" install -y -qq --no-install-recommends "${missing_extra[@]}"
+    as_root "${apt[@]}" install -y -qq --no-install-recommends "${missing_extra[@]}"
 fi
 
 # The tests run dentaku-keys under a locale whose decimal separator is ",".
 if [[ "${1:-test}" =~ ^(test|suite)$ ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   echo "dentaku: generating the locale de_DE.UTF-8" >&2
-  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  as_root sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
-    echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-  $sudo locale-gen >/dev/null
+    echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
 fi

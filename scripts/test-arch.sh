@@ -105,7 +105,7 @@ if [ "$arch" = arm64 ]; then
   changes=$(ls "$out"/dentaku_*_arm64.changes)
   deb=$(ls "$out"/dentaku_*_arm64.deb)
   leg_step "package built"
-  # (the ITP bug the first upload closes is the uploader's: README.md, Package)
+  # (the ITP bug the first upload closes is the uploader's: docs/debian.md)
   timeout 600 lintian --fail-on error,warning --display-info --pedantic \
     --suppress-tags initial-upload-closes-no-bugs "$changes"
   leg_step "lintian"

@@ -7,11 +7,13 @@
 #   scripts/test-in-chroot.sh RELEASE
 #     The package's own tests (debian/tests: keys and window), with the
 #     release's autopkgtest and its null runner, on the package built there
-#     (build-chroot/result-RELEASE/, from scripts/build-in-chroot.sh RELEASE),
-#     after the release's own lintian over it (scripts/lint-package.sh);
-#     then the package built on Debian 12 (build-chroot/result-bookworm/, or
-#     scripts/package.sh's build-deb/), the one that installs on every
-#     release, installed in its place and started by the same two tests.
+#     (build-chroot/result-RELEASE/, from scripts/build-in-chroot.sh RELEASE,
+#     which runs first when there is none), after the release's own lintian
+#     over it (scripts/lint-package.sh); then the package built on Debian 12
+#     (build-chroot/result-bookworm/, or scripts/package.sh's build-deb/,
+#     built with scripts/package.sh when there is neither), the one that
+#     installs on every release, installed in its place and started by the
+#     same two tests.
 #
 #   scripts/test-in-chroot.sh --suite RELEASE
 #     The whole build and every test, those on a display included
@@ -56,7 +58,7 @@ grep -E "tests passed|\*\*\*Failed|Failed  |Timeout|Not Run" "$1/ctest.log" || t
 exit "${status:-0}"
 SCRIPT
   status=0
-  timeout 5400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
+  as_root timeout 5400 pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
     -- "$dir/run.sh" "$dir" "$jobs" >"$dir/pbuilder.log" 2>&1 || status=$?
   shown "$dir/pbuilder.log"
   echo "chroot: the whole suite on $release: $([ $status = 0 ] && echo passed || echo "FAILED (logs in $dir)")" \
@@ -68,12 +70,22 @@ first() { # the first of these files that is there, or nothing
   for file in "$@"; do [ -f "$file" ] && echo "$file" && return; done
   return 0
 }
+# What is not built yet is built first: the release's package in its chroot,
+# Debian 12's here (without its tests: they are the linux leg's).
 deb=$(first "$work/result-$release"/dentaku_*_amd64.deb)
-[ -n "$deb" ] ||
-  { echo "$0: no package built on $release: scripts/build-in-chroot.sh $release first" >&2; exit 1; }
+if [ -z "$deb" ]; then
+  echo "chroot: no package built on $release yet: scripts/build-in-chroot.sh $release first" >&2
+  scripts/build-in-chroot.sh "$release"
+  deb=$(first "$work/result-$release"/dentaku_*_amd64.deb)
+fi
 deb12=$(first "$work"/result-bookworm/dentaku_*_amd64.deb build-deb/dentaku_*_amd64.deb)
-[ -n "$deb12" ] ||
-  { echo "$0: no package built on Debian 12: scripts/build-in-chroot.sh or scripts/package.sh first" >&2; exit 1; }
+if [ -z "$deb12" ]; then
+  echo "chroot: no package built on Debian 12 yet: scripts/package.sh first (build-deb/)" >&2
+  DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" timeout 1800 scripts/package.sh -Pnocheck \
+    >"$work/package.log" 2>&1 ||
+    { tail -n 80 "$work/package.log"; echo "chroot: the Debian 12 package failed (log: $work/package.log)" >&2; exit 1; }
+  deb12=$(first build-deb/dentaku_*_amd64.deb)
+fi
 dir=$work/autopkgtest-$release
 rm -rf "$dir" && mkdir -p "$dir/source" "$dir/debs/$release" "$dir/debs/bookworm" "$dir/result"
 # The tests get the tracked files only, as they would get the source package.
@@ -108,7 +120,7 @@ for test in keys window; do
 done
 SCRIPT
 status=0
-timeout 2400 $sudo pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
+as_root timeout 2400 pbuilder execute "${pbuilder_config[@]}" --use-network yes --bindmounts "$dir" \
   -- "$dir/run.sh" "$dir" "$release" >"$dir/pbuilder.log" 2>&1 || status=$?
 shown "$dir/pbuilder.log"
 echo "chroot: autopkgtest on $release of $(basename "$deb"), and the Debian 12 $(basename "$deb12"):" \

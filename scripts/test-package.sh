@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The package as a user gets it: builds the .deb (scripts/package.sh), checks
-# it with lintian (scripts/lint-package.sh: any tag fails but those README.md
+# it with lintian (scripts/lint-package.sh: any tag fails but those docs/debian.md
 # explains), validates the installed AppStream metainfo and desktop entry,
 # installs the package with apt and runs the end-to-end test against
 # /usr/bin/dentaku, then the package's own tests (debian/tests) with
@@ -13,8 +13,8 @@ source "$(dirname "$0")/leg-prelude.sh"
 out=build-deb
 close_window=build/tests/e2e/close-window
 [ -x "$close_window" ] || { echo "$0: build $close_window first (scripts/test.sh does)" >&2; exit 1; }
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# shellcheck source=scripts/as-root.sh
+. scripts/as-root.sh
 
 # The tests ran in scripts/test.sh already, with warnings as errors.
 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" timeout 1800 scripts/package.sh -Pnocheck >build/package.log 2>&1 ||
@@ -24,7 +24,7 @@ deb=$(ls "$out"/dentaku_*.deb)
 
 scripts/lint-package.sh "$changes"
 
-$sudo env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get install -y -qq --reinstall "./$deb"
+as_root env DEBIAN_FRONTEND=noninteractive timeout 600 apt-get -o DPkg::Lock::Timeout=300 install -y -qq --reinstall "./$deb"
 appstreamcli validate --no-net /usr/share/metainfo/io.github.dentaku.Dentaku.metainfo.xml
 desktop-file-validate /usr/share/applications/io.github.dentaku.Dentaku.desktop
 for page in dentaku dentaku-keys; do
@@ -45,6 +45,6 @@ tests_source=$out/autopkgtest-source
 rm -rf "$tests_source" "$out/autopkgtest"
 mkdir -p "$tests_source"
 git ls-files -z | xargs -0 cp --parents -t "$tests_source"
-$sudo timeout 1200 autopkgtest --output-dir "$out/autopkgtest" "$deb" "$tests_source" -- null ||
+as_root timeout 1200 autopkgtest --output-dir "$out/autopkgtest" "$deb" "$tests_source" -- null ||
   { echo "package: autopkgtest failed (its log: $out/autopkgtest/log)" >&2; exit 1; }
 echo "package: $deb built, lintian clean, installed; the end-to-end test and autopkgtest passed on /usr/bin/dentaku"

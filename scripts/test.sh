@@ -43,7 +43,7 @@ leg package 2400 scripts/test-package.sh
 # daemons build it, with only its Build-Depends: proves they are complete.
 leg chroot 3000 scripts/build-in-chroot.sh
 # The same in Debian 13, then its autopkgtests there, on the package built
-# there and on Debian 12's (sid: README.md, Debian releases).
+# there and on Debian 12's (forky and sid: docs/debian-releases.md).
 leg chroot-trixie 3000 scripts/build-in-chroot.sh trixie
 leg autopkgtest-trixie 1800 scripts/test-in-chroot.sh trixie
 # The release made twice, the same bytes.
@@ -57,8 +57,10 @@ leg fuzz 1200 scripts/fuzz.sh 20
 reliability=(soak sanitizers fuzz)
 
 if [ "${1:-}" = --list ]; then
+  width=0
+  for name in "${leg_names[@]}"; do [ ${#name} -le "$width" ] || width=${#name}; done
   for name in "${leg_names[@]}"; do
-    printf '%-11s %5s s  %s\n' "$name" "${leg_limit[$name]}" "${leg_command[$name]}"
+    printf '%-*s %5s s  %s\n' "$width" "$name" "${leg_limit[$name]}" "${leg_command[$name]% }"
   done
   exit 0
 fi
