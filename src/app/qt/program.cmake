@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The Qt program, included by src/CMakeLists.txt (so its paths are src/'s):
 # main.cpp and TForm1 on the Qt backend, with its icon (the hicolor PNGs and
-# the window's pixels, cmake/icon.cmake); and what cmake --install puts beside
+# the window's pixels, icon.cmake here); and what cmake --install puts beside
 # it: the desktop entry, the AppStream metainfo and the manual page.
 add_executable(dentaku app/main.cpp app/icon.h)
 target_link_libraries(dentaku PRIVATE dentaku_app_qt)
-include(${PROJECT_SOURCE_DIR}/cmake/icon.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/icon.cmake)
 dentaku_icon_theme(dentaku)
 
 include(GNUInstallDirs)
