@@ -116,7 +116,7 @@
 //    it is a platform's default, there too;
 //  - its program, if it has one, in app/<name>/program.cmake: the executable,
 //    its icon and what it is packed and installed with (qt: the hicolor PNGs
-//    and the window's pixels, cmake/icon.cmake, and the desktop entry; win32:
+//    and the window's pixels, app/qt/icon.cmake, and the desktop entry; win32:
 //    app/win32/icon.cpp, the .ico and the zip and setup program,
 //    cmake/windows-artefacts.cmake; web: app/web/icon.cpp and the page,
 //    cmake/web-page.cmake; headless has none);
