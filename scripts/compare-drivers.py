@@ -207,11 +207,17 @@ def escape_text(data):
 
 
 # Where the code page 932 tables of glibc and Windows differ, each system's own
-# is the reference (tests/core/ansistring_test.cpp, TableDifference): Windows'
-# strict conversion refuses nine characters that glibc takes to the bytes of
-# look-alikes. A driver on Windows shows "?" for each, as the reference does
-# for a "?": so the reference is given the texts as Windows reads them.
-WINDOWS_REFUSES = [c.encode("utf-8") for c in "¢£¥¬—‖‾−〜"]
+# is the reference: Windows' strict conversion refuses nine characters that
+# glibc takes to the bytes of look-alikes (tests/data/windows-refused.txt, the
+# first word of each line). A driver on Windows shows "?" for each, as the
+# reference does for a "?": so the reference is given the texts as Windows
+# reads them.
+WINDOWS_REFUSES = [
+    line.split()[0].encode("utf-8")
+    for line in (Path(__file__).resolve().parent.parent / "tests" / "data" / "windows-refused.txt")
+    .read_text(encoding="utf-8").splitlines()
+    if line and not line.startswith("#")
+]
 
 
 def as_windows_reads(tokens):

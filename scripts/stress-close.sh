@@ -5,7 +5,7 @@
 # its window, each close a single request that must end the program with exit
 # code 0, on two cores (CORES, 0,1 unless told) that two busy loops keep
 # loaded the whole time. The ways:
-#   x11       on a bare Xvfb, tests/e2e/close-window's WM_DELETE_WINDOW (e2e.sh)
+#   x11       on a bare Xvfb, tests/qt/e2e/close-window's WM_DELETE_WINDOW (e2e.sh)
 #   openbox   the same under openbox, a window manager (openbox.sh)
 #   atspi     the same with the program on an accessibility bus (atspi.sh)
 #   wayland   under a headless sway, its "kill" (xdg_toplevel.close,
@@ -17,14 +17,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$PWD/build/src/dentaku
-close_window=$PWD/build/tests/e2e/close-window
+close_window=$PWD/build/tests/qt/e2e/close-window
 
 if [ "${1:-}" = --way ]; then
   # One way's rounds, on the display or bus the outer run set up: $2 the way,
   # $3 the rounds.
   way=$2 rounds=$3
   shift 3
-  . tests/e2e/common.sh
+  . tests/support/e2e-common.sh
   work=$(mktemp -d)
   at_exit rm -rf "$work"
   case "$way" in

@@ -119,7 +119,7 @@ if [ "$arch" = arm64 ]; then
   printf '#!/bin/sh\nexec qemu-aarch64 "%s" "$@"\n' "$PWD/$root/usr/bin/dentaku" >"$program"
   chmod +x "$program"
   [ "$(timeout 60 qemu-aarch64 "$root/usr/bin/dentaku-keys" 1 + 2 = 2>/dev/null | head -n 1)" = "display: 3" ]
-  timeout 300 scripts/with-xvfb.sh tests/e2e/e2e.sh "$program" build/tests/e2e/close-window "$out/e2e"
+  timeout 300 scripts/with-xvfb.sh tests/qt/e2e/e2e.sh "$program" build/tests/qt/e2e/close-window "$out/e2e"
   leg_step "end to end under qemu-aarch64"
   echo "arm64: $deb built, lintian clean; tests, dentaku-keys and the end-to-end test as on x86-64;" \
     "$((SECONDS - LEG_STARTED)) s in all" >&2

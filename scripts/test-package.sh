@@ -6,12 +6,12 @@
 # installs the package with apt and runs the end-to-end test against
 # /usr/bin/dentaku, then the package's own tests (debian/tests) with
 # autopkgtest's null runner. Needs root or sudo, and the build/ tree of scripts/test.sh
-# (for tests/e2e/close-window).
+# (for tests/qt/e2e/close-window).
 LEG=package
 source "$(dirname "$0")/leg-prelude.sh"
 
 out=build-deb
-close_window=build/tests/e2e/close-window
+close_window=build/tests/qt/e2e/close-window
 [ -x "$close_window" ] || { echo "$0: build $close_window first (scripts/test.sh does)" >&2; exit 1; }
 # shellcheck source=scripts/as-root.sh
 . scripts/as-root.sh
@@ -36,7 +36,7 @@ for size in scalable 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
 done
 [ "$(timeout 60 /usr/bin/dentaku-keys 1 + 2 = 2>/dev/null | head -n 1)" = "display: 3" ]
 
-timeout 300 scripts/with-xvfb.sh tests/e2e/e2e.sh /usr/bin/dentaku "$close_window" "$out/e2e"
+timeout 300 scripts/with-xvfb.sh tests/qt/e2e/e2e.sh /usr/bin/dentaku "$close_window" "$out/e2e"
 
 # The archive's own checks (debian/tests) on the installed package, with
 # Debian's autopkgtest and its null runner: this machine is the testbed. The

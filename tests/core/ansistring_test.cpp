@@ -181,16 +181,9 @@ constexpr auto kThisSystem = &TableDifference::windows;
 constexpr auto kThisSystem = &TableDifference::glibc;
 #endif
 
+// The nine, from the one list of them (tests/data/windows-refused.txt).
 const TableDifference kFromUtf8Differences[] = {
-    {"cent sign", "\xC2\xA2", "\x81\x91", "?"},
-    {"pound sign", "\xC2\xA3", "\x81\x92", "?"},
-    {"yen sign", "\xC2\xA5", "\x5C", "?"},
-    {"not sign", "\xC2\xAC", "\x81\xCA", "?"},
-    {"em dash", "\xE2\x80\x94", "\x81\x5C", "?"},
-    {"double vertical line", "\xE2\x80\x96", "\x81\x61", "?"},
-    {"overline", "\xE2\x80\xBE", "\x7E", "?"},
-    {"minus sign", "\xE2\x88\x92", "\x81\x7C", "?"},
-    {"wave dash", "\xE3\x80\x9C", "\x81\x60", "?"},
+#include "windows_refused.inc"
 };
 
 class FromUtf8TableDifference : public testing::TestWithParam<TableDifference> {};

@@ -112,7 +112,7 @@ void BoxesTest::qtBoxConfiguration() {
   QCOMPARE(mb->parentWidget(), &owner); // transient for the window it belongs to
 
   // Its frame (fixed, a close box, nothing to minimise or maximise) is what a
-  // window manager makes of the box: tests/e2e/openbox.sh looks at it there.
+  // window manager makes of the box: tests/qt/e2e/openbox.sh looks at it there.
 
   // Shown, the text is drawn as it is (no markup, no image, no link), and it
   // can be selected and copied.

@@ -14,7 +14,7 @@
 set -euo pipefail
 exe=$1 artefacts=$2 dpi=${3:-96}
 mkdir -p "$artefacts"
-. "$(dirname "$0")/../e2e/common.sh"
+. "$(dirname "$0")/../support/e2e-common.sh"
 
 # In its desktop Wine draws the frame itself, inside the window's X window:
 # its client area starts past the sizing border and the caption of a new

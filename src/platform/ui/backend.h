@@ -109,14 +109,38 @@
 //    runs inside TApplication::Guard: an exception that escapes is shown in
 //    the error box, and never crosses the toolkit's own code.
 //
-// THE EDITS OUTSIDE THE FOLDER a new backend needs:
+// THE EDITS OUTSIDE THE FOLDER a new backend needs. Its other files go in
+// the folders named for it beside the other layers (the rule is written in
+// the top CMakeLists.txt), where the build finds them by its name:
 //  - its name in DENTAKU_UI_BACKEND_NAMES (the top CMakeLists.txt), and, when
 //    it is a platform's default, there too;
-//  - its program, if it has one, in src/CMakeLists.txt (the executable and
-//    what it is packed with);
-//  - a preset in CMakePresets.json and a leg in scripts/ (test-<name>.sh) that
-//    builds it and runs its tests; the conformance and key tables run on it
-//    as app-tests-<name> once it has a harness.
+//  - its program, if it has one, in app/<name>/program.cmake: the executable,
+//    its icon and what it is packed and installed with (qt: the hicolor PNGs
+//    and the window's pixels, app/qt/icon.cmake, and the desktop entry; win32:
+//    app/win32/icon.cpp, the .ico and the zip and setup program,
+//    cmake/windows-artefacts.cmake; web: app/web/icon.cpp and the page,
+//    cmake/web-page.cmake; headless has none);
+//  - its harness, if it has one, in harness/<name>/toolkit.cpp: the
+//    conformance and key tables then run on it as app-tests-<name> (qt,
+//    win32; the page's logic is the headless backend's, which app-tests
+//    runs on);
+//  - its own tests in tests/<name>/: their CMakeLists.txt is added when the
+//    backend is built (qt: ui.* and e2e/; win32: windows.*, under Wine), or
+//    its leg runs them (web: the page test); the environment they and
+//    app-tests-<name> need, as DENTAKU_UI_TEST_ENVIRONMENT_<name> in its
+//    backend.cmake (qt: the offscreen platform);
+//  - a preset in CMakePresets.json that builds it (qt: default, release,
+//    asan; win32: windows; web: web; headless: headless, fuzz and each
+//    processor's), and a leg of scripts/test.sh whose script in scripts/
+//    runs its tests (qt: linux, test-linux.sh, with sanitizers, sanitize.sh,
+//    and package, test-package.sh; win32: windows, test-windows.sh; web: web,
+//    test-web.sh; headless: soft, test-linux.sh soft, each processor's,
+//    test-arch.sh, and fuzz, fuzz.sh);
+//  - the Debian packages that build and test it, in scripts/setup-deps.sh
+//    (qt: Qt's, in run; win32: the mingw-w64 compiler, wine and nsis, in
+//    test; web: emscripten, in web, and the page test's, in browsers);
+//  - debian/, for the program Debian packages (qt: the Qt packages of
+//    debian/control, the window test debian/tests/window).
 // Nothing in C++ names a backend: the build defines DENTAKU_UI_PIECES and
 // DENTAKU_UI_OBJECTS, the headers of the backend a library is built for.
 #pragma once

@@ -13,3 +13,6 @@ set(DENTAKU_UI_SOURCES_qt
 set(DENTAKU_UI_UIC_qt ON)
 set(DENTAKU_UI_AUTOMOC_qt ON)
 set(DENTAKU_UI_LIBRARIES_qt PUBLIC Qt6::Widgets PRIVATE Qt6::DBus)
+# What its tests that make windows run with (tests/qt, app-tests-qt): Qt's
+# offscreen platform, which needs no display server.
+set(DENTAKU_UI_TEST_ENVIRONMENT_qt QT_QPA_PLATFORM=offscreen)

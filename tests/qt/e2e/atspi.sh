@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
 here=$(dirname "$0")
-. "$here/common.sh"
+. "$here/../../support/e2e-common.sh"
 on_own_session_bus "$@"
 
 start_accessibility_bus "$artefacts/atspi-bus.log"

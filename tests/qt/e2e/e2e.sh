@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
-. "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/../../support/e2e-common.sh"
 
 start_window "$program" "$artefacts/e2e-dentaku.log" || { echo "FAIL: no window named Form1"; exit 1; }
 sleep 0.5

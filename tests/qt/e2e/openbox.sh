@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$1 close_window=$2 artefacts=$3
 mkdir -p "$artefacts"
-. "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/../../support/e2e-common.sh"
 
 start_background "$artefacts/openbox.log" timeout 100 openbox --sm-disable
 for _ in $(seq 100); do

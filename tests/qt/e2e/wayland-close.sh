@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1 artefacts=$2
 mkdir -p "$artefacts"
 here=$(dirname "$0")
-. "$here/common.sh"
+. "$here/../../support/e2e-common.sh"
 
 start_sway "$artefacts"
 
