@@ -55,7 +55,7 @@ WindowlessCalculator::WindowlessCalculator(std::string_view programPath)
     application_.CreateForm(Form1);
   });
   if (Form1)
-    SelectDisplay();
+    Activate();
 }
 
 WindowlessCalculator::~WindowlessCalculator() {
@@ -98,8 +98,20 @@ void WindowlessCalculator::CursorToEnd() {
   CursorToEndOf(*Form1->Edit1);
 }
 
+void WindowlessCalculator::SelectInDisplay(int from, int to) {
+  SelectRangeOf(*Form1->Edit1, from, to);
+}
+
+void WindowlessCalculator::ClickDisplay(int position) {
+  ClickInto(*Form1->Edit1, position);
+}
+
 void WindowlessCalculator::Activate() {
   ActivateWindow(*Form1);
+}
+
+void WindowlessCalculator::ActivateAgain() {
+  ::ActivateAgain(*Form1);
 }
 
 void WindowlessCalculator::PressWindowKey(WindowKey key) {

@@ -19,10 +19,12 @@
 namespace {
 
 // One step: the program sets the text (set), the user selects the whole text
-// (select), puts the cursor at its end (end) or types and pastes (type).
+// (select), puts the cursor at its end (end), selects the UTF-16 units from
+// `from` to `to` (range) or types and pastes (type).
 struct Step {
-  enum { Set, Select, End, Type } what;
-  std::string text; // UTF-8
+  enum { Set, Select, End, Range, Type } what;
+  std::string text = {}; // UTF-8
+  int from = 0, to = 0;
 };
 
 struct DisplayCase {
@@ -57,6 +59,9 @@ TEST_P(Conformance, DisplayRule) {
       break;
     case Step::End:
       calculator.CursorToEnd();
+      break;
+    case Step::Range:
+      calculator.SelectInDisplay(step.from, step.to);
       break;
     case Step::Type:
       calculator.Type(step.text);
@@ -108,15 +113,37 @@ const std::vector<DisplayCase> displayCases = {
     {"LongerProgramTextShortened",
      {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select, ""}, {Step::Type, "5"}},
      "5"},
+    // Shortened, and still longer than the limit: no room comes back.
+    {"ShortenedProgramTextNotLengthenedAgain",
+     {{Step::Set, Repeat("9", Limit + 100)},
+      {Step::Range, "", 0, 10},
+      {Step::Type, "1"},
+      {Step::End, ""},
+      {Step::Type, "2345678901"}},
+     "1" + Repeat("9", Limit + 90)},
+    // Shortened below the limit: room up to the limit, no further.
+    {"ShortenedProgramTextLengthenedToTheLimit",
+     {{Step::Set, Repeat("9", Limit + 100)},
+      {Step::Range, "", 0, 150},
+      {Step::Type, "1"},
+      {Step::End, ""},
+      {Step::Type, Repeat("2", 100)}},
+     "1" + Repeat("9", Limit - 50) + Repeat("2", 49)},
+    // A part selected by the user is what typing replaces.
+    {"TypingReplacesThePartSelected",
+     {{Step::Set, "12345"}, {Step::Range, "", 1, 3}, {Step::Type, "9"}},
+     "1945"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Display, Conformance, testing::ValuesIn(displayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The window's keyboard: each row starts at the window's first activation,
-// then presses keys of the window's keyboard ("tab", "shift+tab", "left",
-// "right", "up", "down", "space", "enter") or types ("type:TEXT"), and leaves
-// the focus on a control, the display and the boxes shown.
+// The window's keyboard and mouse: each row starts at the window's first
+// activation, then presses keys of the window's keyboard ("tab", "shift+tab",
+// "left", "right", "up", "down", "space", "enter"), types ("type:TEXT"),
+// clicks the display before the UTF-16 unit N ("click:N") or makes another
+// window active and then this one again ("again"), and leaves the focus on a
+// control, the display and the boxes shown.
 struct KeyboardCase {
   const char* name;
   std::vector<std::string> steps;
@@ -154,6 +181,14 @@ TEST_P(KeyboardConformance, WindowKeyboardRule) {
       calculator.Type(step.substr(5));
       continue;
     }
+    if (step.starts_with("click:")) {
+      calculator.ClickDisplay(std::stoi(step.substr(6)));
+      continue;
+    }
+    if (step == "again") {
+      calculator.ActivateAgain();
+      continue;
+    }
     const auto key = std::find_if(std::begin(keys), std::end(keys),
                                   [&](const auto& k) { return step == k.first; });
     ASSERT_NE(key, std::end(keys)) << step;
@@ -177,6 +212,27 @@ const std::vector<KeyboardCase> keyboardCases = {
     {"RightAndDownGoToTheNext", {"tab", "right", "down"}, "Button3", "0"},
     {"LeftAndUpGoToThePrevious", {"tab", "right", "down", "left", "up"}, "Button1", "0"},
     {"LeftFromTheFirstKeyGoesToTheDisplay", {"tab", "left"}, "Edit1", "0"},
+    {"UpFromTheFirstKeyGoesToTheDisplay", {"tab", "up"}, "Edit1", "0"},
+    // They wrap: from the last key to the display, which they select.
+    {"RightFromTheLastKeyWrapsToTheDisplay",
+     {"type:12", "shift+tab", "right", "type:5"},
+     "Edit1",
+     "5"},
+    {"DownFromTheLastKeyWrapsToTheDisplay", {"shift+tab", "down"}, "Edit1", "0"},
+    // On the display, the arrows move its cursor and keep the focus.
+    {"LeftOnTheDisplayMovesItsCursor", {"type:123", "left", "type:5"}, "Edit1", "1253"},
+    // A click puts the cursor where it was clicked, nothing selected.
+    {"AClickPutsTheCursorWhereClicked",
+     {"type:12345", "tab", "click:2", "type:9"},
+     "Edit1",
+     "129345"},
+    // The window active again after another keeps the focus and the selection.
+    {"ActiveAgainKeepsTheCursor", {"type:12345", "click:2", "again", "type:9"}, "Edit1", "129345"},
+    {"ActiveAgainKeepsTheWholeSelection",
+     {"type:12", "tab", "shift+tab", "again", "type:5"},
+     "Edit1",
+     "5"},
+    {"ActiveAgainKeepsTheFocusOnAKey", {"tab", "tab", "again"}, "Button2", "0"},
     // Space and Enter press the focused key, which keeps the focus.
     {"SpacePressesTheFocusedKey", {"tab", "space"}, "Button1", "1"},
     {"EnterPressesTheFocusedKey", {"tab", "enter", "enter"}, "Button1", "11"},

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The headless backend's part of the harness: no toolkit to start, and the
 // edit box's own typing.
-#include "harness/windowless_calculator.h"
+#include "harness/no_toolkit.h"
 
-struct WindowlessToolkit::Running {};
-
-WindowlessToolkit::WindowlessToolkit(std::string_view) {}
-
-WindowlessToolkit::~WindowlessToolkit() = default;
+#include <string>
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   edit.Type(utf8);
@@ -21,7 +17,20 @@ void CursorToEndOf(TEdit& edit) {
   edit.SetCursorPosition(edit.Length());
 }
 
+void SelectRangeOf(TEdit& edit, int from, int to) {
+  edit.SetSelection(from, to);
+}
+
+void ClickInto(TEdit& edit, int position) {
+  edit.Click(position);
+}
+
 void ActivateWindow(TForm& form) {
+  form.Show();
+}
+
+// There is no other window: the form is only shown again.
+void ActivateAgain(TForm& form) {
   form.Show();
 }
 

@@ -3,10 +3,13 @@
 // application on the offscreen platform, which needs no display server, and
 // typing as QLineEdit takes it. Qt sees no arguments of the caller's: it would
 // take some of them for its own options.
-#include "harness/windowless_calculator.h"
+#include "harness/toolkit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <string>
 
@@ -40,13 +43,56 @@ void CursorToEndOf(TEdit& edit) {
   edit.end(false);
 }
 
-void ActivateWindow(TForm& form) {
-  form.show();
-  form.activateWindow();
-  // The window system's answer (activation, then the focus) comes as events.
-  for (int round = 0; round < 100 && QApplication::activeWindow() != &form; ++round)
+void SelectRangeOf(TEdit& edit, int from, int to) {
+  edit.setSelection(from, to - from);
+}
+
+// The mouse goes down and up at the first point of the edit box that puts its
+// cursor at position, through the application's handling of the mouse, which
+// gives the focus on the press of a mouse event that came from the window
+// system (a spontaneous one, as Qt's own test library marks it).
+void ClickInto(TEdit& edit, int position) {
+  const int y = edit.height() / 2;
+  int x = 0;
+  while (x < edit.width() && edit.cursorPositionAt(QPoint(x, y)) < position)
+    ++x;
+  const QPointF local(x, y);
+  const QPointF global = edit.mapToGlobal(local);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    // As Qt's test library does: sendEvent would make it not spontaneous.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(&edit, &event);
+    QCoreApplication::processEvents();
+  }
+}
+
+namespace {
+
+// Makes window the active window, and waits for the window system's answer
+// (activation, then the focus), which comes as events.
+void MakeActive(QWidget& window) {
+  window.activateWindow();
+  for (int round = 0; round < 100 && QApplication::activeWindow() != &window; ++round)
     QCoreApplication::processEvents();
   QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void ActivateWindow(TForm& form) {
+  form.show();
+  MakeActive(form);
+}
+
+void ActivateAgain(TForm& form) {
+  QWidget other;
+  other.resize(10, 10);
+  other.show();
+  MakeActive(other);
+  MakeActive(form);
 }
 
 void PressWindowKey(TForm&, WindowKey key) {

@@ -2,15 +2,11 @@
 // The Win32 backend's part of the harness: nothing to start (windows are made
 // and work without being shown; under Wine, also with its null graphics driver
 // and no display at all), and typing as the EDIT control takes a paste.
-#include "harness/windowless_calculator.h"
+#include "harness/no_toolkit.h"
 
 #include "platform/core/win32/wide.h"
 
-struct WindowlessToolkit::Running {};
-
-WindowlessToolkit::WindowlessToolkit(std::string_view) {}
-
-WindowlessToolkit::~WindowlessToolkit() = default;
+#include <string>
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE,
@@ -26,8 +22,52 @@ void CursorToEndOf(TEdit& edit) {
   SendMessageW(edit.Handle(), EM_SETSEL, end, static_cast<LPARAM>(end));
 }
 
+void SelectRangeOf(TEdit& edit, int from, int to) {
+  SendMessageW(edit.Handle(), EM_SETSEL, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
+}
+
+// The mouse goes down and up on the point of the character at position (or
+// just after the last one), through the application's loop.
+void ClickInto(TEdit& edit, int position) {
+  HWND handle = edit.Handle();
+  const int length = GetWindowTextLengthW(handle);
+  POINT at{1, 1};
+  if (position < length) {
+    const auto point = SendMessageW(handle, EM_POSFROMCHAR, static_cast<WPARAM>(position), 0);
+    at = {static_cast<short>(LOWORD(point)) + 1, static_cast<short>(HIWORD(point)) + 1};
+  } else if (length > 0) {
+    HDC dc = GetDC(handle);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));
+    const HGDIOBJ old = SelectObject(dc, font);
+    const auto last = SendMessageW(handle, EM_POSFROMCHAR, static_cast<WPARAM>(length - 1), 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(handle, text.data(), length + 1);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &text[static_cast<std::size_t>(length - 1)], 1, &size);
+    SelectObject(dc, old);
+    ReleaseDC(handle, dc);
+    at = {static_cast<short>(LOWORD(last)) + size.cx + 1, static_cast<short>(HIWORD(last)) + 1};
+  }
+  const LPARAM point = MAKELPARAM(at.x, at.y);
+  PostMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageW(handle, WM_LBUTTONUP, 0, point);
+  Application->ProcessMessages();
+}
+
 void ActivateWindow(TForm& form) {
   form.Show();
+  Application->ProcessMessages();
+}
+
+// Another top-level window of the program's takes the activation, and gives
+// it back to form as it goes.
+void ActivateAgain(TForm& form) {
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetActiveWindow(other);
+  Application->ProcessMessages();
+  SetActiveWindow(form.Handle());
+  DestroyWindow(other);
   Application->ProcessMessages();
 }
 

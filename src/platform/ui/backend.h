@@ -26,8 +26,8 @@
 //    ControlDescription&) for each control, in tab order. Such a backend writes
 //    its classes on described.h (DescribedForm, DescribedControl): it adds
 //    only how the window, and a control on it, are drawn.
-//  - TEdit (BackendEdit): the one-line display, Text(), SetText(const
-//    AnsiString&) and UserTextLimit.
+//  - TEdit (BackendEdit): the one-line display, Text() and SetText(const
+//    AnsiString&); the user's limit is the shared UserTextLimit (text_limit.h).
 //  - TButton (BackendButton): a key, Click().
 //  - ToolkitProcess (BackendProcess): the toolkit's part of the process, made
 //    first in main() from argc and argv; StartProgram() does what only the
@@ -167,7 +167,6 @@ concept BackendEdit = std::derived_from<Edit, TComponent> &&
     requires(Edit& edit, const AnsiString& text) {
   { std::as_const(edit).Text() } -> std::convertible_to<AnsiString>;
   edit.SetText(text);
-  { Edit::UserTextLimit } -> std::convertible_to<int>;
 };
 
 template <class Button>

@@ -15,8 +15,6 @@
 
 class TEdit : public TControl {
 public:
-  static constexpr int UserTextLimit = ::UserTextLimit;
-
   AnsiString Text() const;
   void SetText(const AnsiString& text);
 

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// What a window backend supplies for the tests (harness/<name>/toolkit.cpp):
+// its toolkit started without a screen, and the user's part of the window,
+// each done through the toolkit's own handling of it, as the user's mouse and
+// keys go. The conformance table (tests/app/conformance_test.cpp) runs on
+// nothing else, so a backend that keeps a rule only here fails it.
+//
+// A backend with no toolkit to start takes the empty one of no_toolkit.h.
+#pragma once
+
+#include "platform/ui/backend.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The toolkit of the process, started without a display for as long as this
+// object lives; nothing when the toolkit is already running. Make one in main()
+// to keep the toolkit for a whole run of several calculators.
+class WindowlessToolkit {
+public:
+  explicit WindowlessToolkit(std::string_view programPath = "dentaku");
+  ~WindowlessToolkit();
+  WindowlessToolkit(const WindowlessToolkit&) = delete;
+  WindowlessToolkit& operator=(const WindowlessToolkit&) = delete;
+
+private:
+  struct Running;
+  std::unique_ptr<Running> running_;
+};
+
+// The user's part of an edit box. TypeInto types or pastes text (UTF-8): it
+// replaces the selection and goes in at the cursor, within the user's limit.
+// SelectAllOf selects the whole text, CursorToEndOf puts the cursor at its
+// end, SelectRangeOf selects from unit `from` to unit `to` (UTF-16 units, the
+// cursor at `to`), as the user's keys do, without moving the focus. ClickInto
+// clicks the mouse between the units position - 1 and position, as the user
+// does, which gives the edit box the focus.
+void TypeInto(TEdit& edit, std::string_view utf8);
+void SelectAllOf(TEdit& edit);
+void CursorToEndOf(TEdit& edit);
+void SelectRangeOf(TEdit& edit, int from, int to);
+void ClickInto(TEdit& edit, int position);
+
+// The keys of the window's own keyboard rules.
+enum class WindowKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
+
+// The window's part. ActivateWindow shows form and makes it the active
+// window, as the program's start does (never on a screen: the toolkit's own
+// offscreen or hidden ways); ActivateAgain makes another window of the program
+// active, then form again, as the user going to another program and back does;
+// PressWindowKey presses and releases key where the focus is, through the
+// toolkit's own handling of it; FocusedName names the control with the focus,
+// "" for none.
+void ActivateWindow(TForm& form);
+void ActivateAgain(TForm& form);
+void PressWindowKey(TForm& form, WindowKey key);
+std::string FocusedName(TForm& form);
