@@ -54,8 +54,6 @@ WindowlessCalculator::WindowlessCalculator(std::string_view programPath)
     application_.Initialize();
     application_.CreateForm(Form1);
   });
-  if (Form1)
-    Activate();
 }
 
 WindowlessCalculator::~WindowlessCalculator() {
@@ -136,6 +134,5 @@ void WindowlessCalculator::Restart() {
   TForm1& f = *Form1;
   f.EntryMode = f.PendingOp = f.Accumulator = f.NagCount = f.WarnLevel = f.PointMode = 0;
   f.DoCreate();
-  SelectDisplay();
   ForgetBoxes();
 }

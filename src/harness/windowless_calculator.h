@@ -50,9 +50,9 @@ class WindowlessCalculator {
 public:
   // The application's title comes from programPath, as the program's from its
   // executable. The form is created inside the guard: should that fail, the
-  // error box is recorded and Created() is false. The window is then activated
-  // (ActivateWindow), so the display holds "0" selected, as the backend's first
-  // activation leaves it: typing replaces it.
+  // error box is recorded and Created() is false. The window is not shown:
+  // Activate() is its first activation, the backend's, which leaves the
+  // display's "0" selected, so that typing replaces it.
   explicit WindowlessCalculator(std::string_view programPath = "dentaku");
   virtual ~WindowlessCalculator();
   WindowlessCalculator(const WindowlessCalculator&) = delete;
@@ -91,7 +91,8 @@ public:
   void ForgetBoxes();
 
   // Puts the calculator back as a new window finds it: all registers 0, then
-  // the creation handler; the boxes are forgotten.
+  // the creation handler; the boxes are forgotten. The focus and the
+  // selection stay as they were.
   void Restart();
 
 private:

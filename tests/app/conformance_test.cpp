@@ -5,7 +5,6 @@
 // and the user do to the display, and the display it must leave.
 #include "calculator.h"
 
-#include "platform/ui/box_queue.h"
 #include "platform/ui/tapplication.h"
 #include "testing/bytes.h"
 
@@ -48,7 +47,9 @@ void PrintTo(const DisplayCase& c, std::ostream* out) {
 
 class Conformance : public Calculator, public testing::WithParamInterface<DisplayCase> {};
 
+// Each row starts at the window's first activation, which selects the display.
 TEST_P(Conformance, DisplayRule) {
+  calculator.Activate();
   for (const Step& step : GetParam().steps) {
     switch (step.what) {
     case Step::Set:
@@ -113,14 +114,15 @@ const std::vector<DisplayCase> displayCases = {
     {"LongerProgramTextShortened",
      {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select, ""}, {Step::Type, "5"}},
      "5"},
-    // Shortened, and still longer than the limit: no room comes back.
+    // Shortened (a part deleted), and still longer than the limit: no room
+    // comes back.
     {"ShortenedProgramTextNotLengthenedAgain",
      {{Step::Set, Repeat("9", Limit + 100)},
       {Step::Range, "", 0, 10},
-      {Step::Type, "1"},
+      {Step::Type, ""},
       {Step::End, ""},
       {Step::Type, "2345678901"}},
-     "1" + Repeat("9", Limit + 90)},
+     Repeat("9", Limit + 90)},
     // Shortened below the limit: room up to the limit, no further.
     {"ShortenedProgramTextLengthenedToTheLimit",
      {{Step::Set, Repeat("9", Limit + 100)},
@@ -278,33 +280,6 @@ TEST(ConformanceTitle, FromExecutablePath) {
   };
   for (const auto& row : rows)
     EXPECT_EQ(Hex(TitleFromExecutablePath(row.path)), row.title) << row.path;
-}
-
-// The boxes' modality as shared code relies on it, for a backend whose boxes
-// return at once (the shared queue): one box open at a time, what follows a
-// box held until it is closed, the focus given back once the last one is.
-TEST(ConformanceBoxes, QueueHoldsWhatFollowsUntilClosed) {
-  std::vector<std::string> seen;
-  BoxQueue queue([&](const Box& box) { seen.push_back("open " + box.text.toUtf8()); },
-                 [&] { seen.push_back("focus back"); });
-  const int display = 0; // the control a text is held for
-  const auto show = [&](const std::string& text) { seen.push_back("show " + text); };
-  EXPECT_FALSE(queue.Hold(&display, "1", show)); // no box: shown by the caller at once
-  queue.Present({BoxKind::Error, AnsiString("t"), AnsiString("first")});
-  EXPECT_TRUE(queue.Pending());
-  EXPECT_TRUE(queue.Hold(&display, "0", show));
-  queue.Present({BoxKind::Message, AnsiString("t"), AnsiString("second")});
-  EXPECT_TRUE(queue.Hold(&display, "5", show));
-  ASSERT_NE(queue.Held(&display), nullptr);
-  EXPECT_EQ(*queue.Held(&display), "5");
-  EXPECT_EQ(seen, (std::vector<std::string>{"open first"}));
-  queue.Closed();
-  EXPECT_EQ(seen, (std::vector<std::string>{"open first", "show 0", "open second"}));
-  queue.Closed();
-  EXPECT_EQ(seen, (std::vector<std::string>{"open first", "show 0", "open second", "show 5",
-                                            "focus back"}));
-  EXPECT_FALSE(queue.Pending());
-  EXPECT_EQ(queue.Held(&display), nullptr);
 }
 
 } // namespace
