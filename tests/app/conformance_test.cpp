@@ -17,11 +17,12 @@
 
 namespace {
 
-// One step: the program sets the text (set), the user selects the whole text
-// (select), puts the cursor at its end (end), selects the UTF-16 units from
-// `from` to `to` (range) or types and pastes (type).
+// One step: the window's first activation (activate), the program sets the
+// text (set), the user selects the whole text (select), puts the cursor at its
+// end (end), selects the UTF-16 units from `from` to `to` (range) or types and
+// pastes (type). The window is shown only by the rows about its activation.
 struct Step {
-  enum { Set, Select, End, Range, Type } what;
+  enum { Activate, Set, Select, End, Range, Type } what;
   std::string text = {}; // UTF-8
   int from = 0, to = 0;
 };
@@ -47,11 +48,12 @@ void PrintTo(const DisplayCase& c, std::ostream* out) {
 
 class Conformance : public Calculator, public testing::WithParamInterface<DisplayCase> {};
 
-// Each row starts at the window's first activation, which selects the display.
 TEST_P(Conformance, DisplayRule) {
-  calculator.Activate();
   for (const Step& step : GetParam().steps) {
     switch (step.what) {
+    case Step::Activate:
+      calculator.Activate();
+      break;
     case Step::Set:
       calculator.SetDisplay(AnsiString::fromUtf8(step.text));
       break;
@@ -79,29 +81,33 @@ TEST_P(Conformance, DisplayRule) {
 
 const std::vector<DisplayCase> displayCases = {
     // The window's first activation selects the whole display: typing replaces it.
-    {"FirstActivationSelectsAll", {{Step::Type, "7"}}, "7"},
-    {"SelectAllThenTypeReplaces", {{Step::Set, "12"}, {Step::Select, ""}, {Step::Type, "5"}}, "5"},
+    {"FirstActivationSelectsAll", {{Step::Activate}, {Step::Type, "7"}}, "7"},
+    {"SelectAllThenTypeReplaces", {{Step::Set, "12"}, {Step::Select}, {Step::Type, "5"}}, "5"},
     {"CursorToEndThenTypeAppends",
-     {{Step::Set, "12"}, {Step::Select, ""}, {Step::End, ""}, {Step::Type, "3"}},
+     {{Step::Set, "12"}, {Step::Select}, {Step::End}, {Step::Type, "3"}},
      "123"},
     // A character code page 932 cannot hold reads as "?".
-    {"UnheldCharacterReadsAsQuestionMark", {{Step::Type, "1É2"}}, "1?2"},
+    {"UnheldCharacterReadsAsQuestionMark", {{Step::Select}, {Step::Type, "1É2"}}, "1?2"},
     // The user's limit, in UTF-16 units, whatever the bytes.
-    {"TypingStopsAtTheLimit", {{Step::Type, Repeat("1", Limit + 5)}}, Repeat("1", Limit)},
-    {"LimitCountsCharactersNotBytes", {{Step::Type, Repeat("ａ", Limit + 1)}}, Repeat("ａ", Limit)},
+    {"TypingStopsAtTheLimit",
+     {{Step::Select}, {Step::Type, Repeat("1", Limit + 5)}},
+     Repeat("1", Limit)},
+    {"LimitCountsCharactersNotBytes",
+     {{Step::Select}, {Step::Type, Repeat("ａ", Limit + 1)}},
+     Repeat("ａ", Limit)},
     {"PastingAtTheLimitAddsNothing",
-     {{Step::Type, Repeat("1", Limit)}, {Step::End, ""}, {Step::Type, "23"}},
+     {{Step::Select}, {Step::Type, Repeat("1", Limit)}, {Step::End}, {Step::Type, "23"}},
      Repeat("1", Limit)},
     {"PastingFillsTheRoomLeft",
-     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "23"}},
+     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End}, {Step::Type, "23"}},
      Repeat("1", Limit - 1) + "2"},
     // Never half a character: one of two UTF-16 units needs both.
     {"NoRoomForHalfACharacter",
-     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "\xF0\x9F\x98\x80"}},
+     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End}, {Step::Type, "\xF0\x9F\x98\x80"}},
      Repeat("1", Limit - 1)},
     {"PastingStopsBeforeACharacterWithoutRoom",
      {{Step::Set, Repeat("1", Limit - 2)},
-      {Step::End, ""},
+      {Step::End},
       {Step::Type, "2\xF0\x9F\x98\x80"
                    "3"}},
      Repeat("1", Limit - 2) + "2"},
@@ -112,7 +118,7 @@ const std::vector<DisplayCase> displayCases = {
      {{Step::Set, Repeat("9", Limit + 100)}, {Step::Type, "1"}},
      Repeat("9", Limit + 100)},
     {"LongerProgramTextShortened",
-     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select, ""}, {Step::Type, "5"}},
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select}, {Step::Type, "5"}},
      "5"},
     // Shortened (a part deleted), and still longer than the limit: no room
     // comes back.
@@ -120,7 +126,7 @@ const std::vector<DisplayCase> displayCases = {
      {{Step::Set, Repeat("9", Limit + 100)},
       {Step::Range, "", 0, 10},
       {Step::Type, ""},
-      {Step::End, ""},
+      {Step::End},
       {Step::Type, "2345678901"}},
      Repeat("9", Limit + 90)},
     // Shortened below the limit: room up to the limit, no further.
@@ -128,7 +134,7 @@ const std::vector<DisplayCase> displayCases = {
      {{Step::Set, Repeat("9", Limit + 100)},
       {Step::Range, "", 0, 150},
       {Step::Type, "1"},
-      {Step::End, ""},
+      {Step::End},
       {Step::Type, Repeat("2", 100)}},
      "1" + Repeat("9", Limit - 50) + Repeat("2", 49)},
     // A part selected by the user is what typing replaces.

@@ -37,56 +37,112 @@
 //    define (a missing one fails at link time under its own name): in
 //    tapplication.h, SetIcon, Run, ProcessMessages and WatchForm
 //    (described_application.cpp serves the described backends),
-//    ExecutablePath and LowerCase; in boxes.h, ToolkitBoxPresenter.
+//    ExecutablePath and LowerCase; in boxes.h, ToolkitBoxPresenter; in
+//    box_queue.h, for a backend whose boxes return at once, OpenQueuedBox and
+//    AllQueuedBoxesClosed.
 //  - backend.cmake: its sources, its libraries, whether its window is
 //    described (DENTAKU_UI_DESCRIBED_<name>) or built by uic (DENTAKU_UI_UIC_<name>).
 //  - For the tests, harness/<name>/toolkit.cpp (optional: a backend without
-//    one runs no harness tests): WindowlessToolkit, which starts the toolkit
-//    without showing anything on a screen; the user's part of the display,
-//    TypeInto, SelectAllOf and CursorToEndOf; and of the window's keyboard,
-//    ActivateWindow, PressWindowKey and FocusedName
-//    (harness/windowless_calculator.h).
+//    one runs no harness tests), the hooks of harness/toolkit.h:
+//    WindowlessToolkit, which starts the toolkit without showing anything on a
+//    screen (no_toolkit.h for a backend with nothing to start); the user's
+//    part of the display, TypeInto, SelectAllOf, CursorToEndOf, SelectRangeOf
+//    and ClickInto; and of the window, ActivateWindow, ActivateAgain,
+//    PressWindowKey and FocusedName. Each goes through the toolkit's own
+//    handling, never around it: the table tests the backend, not its hooks.
 //
-// THE RULES every backend keeps; its own headers say only how.
+// THE RULES every backend keeps; its own headers say only how. After each
+// rule, in brackets, the rows of the conformance table that hold it (a row
+// "Name" is Display/Conformance.DisplayRule/Name or
+// Keyboard/KeyboardConformance.WindowKeyboardRule/Name), run on every backend
+// with a harness: app-tests (headless), app-tests-qt (offscreen),
+// app-tests-win32 (under Wine). Where no toolkit can be driven windowless for a
+// rule, the backends' own tests hold it, named after "own:".
 //
 //  The display (TEdit).
 //  - Its text is read and set as code page 932; a character code page 932
 //    cannot hold reads as "?". The display is the only store of the text.
+//    [UnheldCharacterReadsAsQuestionMark]
 //  - The text the program sets is shown whole, never cut, however long, and
 //    leaves nothing selected: the cursor at its end (the Win32 EDIT control
 //    puts it at the start, as the system's own programs have it).
+//    [ProgramTextNeverCut, LongerProgramTextNotLengthened]
 //  - What the user types or pastes replaces the selection and goes in at the
-//    cursor, as much of it as UserTextLimit leaves room for, counted in UTF-16
-//    units, never half a character; the cursor follows it. Once the program
-//    has set a longer text, the user can shorten it but not lengthen it.
+//    cursor, as much of it as UserTextLimit (text_limit.h) leaves room for,
+//    counted in UTF-16 units, never half a character; the cursor follows it.
+//    [SelectAllThenTypeReplaces, CursorToEndThenTypeAppends,
+//    TypingReplacesThePartSelected, TypingStopsAtTheLimit,
+//    LimitCountsCharactersNotBytes, PastingAtTheLimitAddsNothing,
+//    PastingFillsTheRoomLeft, NoRoomForHalfACharacter,
+//    PastingStopsBeforeACharacterWithoutRoom]
+//  - Once the program has set a longer text, the user can shorten it but not
+//    lengthen it: the room the user deletes does not come back while the text
+//    is still longer than UserTextLimit, and comes back only up to it.
+//    [LongerProgramTextNotLengthened, LongerProgramTextShortened,
+//    ShortenedProgramTextNotLengthenedAgain,
+//    ShortenedProgramTextLengthenedToTheLimit]
 //  - The keyboard bringing the focus to it (the window's first activation,
 //    Tab, Shift+Tab, an arrow key on a neighbouring key) selects its whole
-//    text; a click puts the cursor where it was clicked, nothing selected; the
-//    window becoming active again after another (a box, another program)
-//    leaves the selection as it was.
+//    text [FirstActivationSelectsAll, FirstActivationFocusesTheDisplay,
+//    TabBackSelectsTheDisplay, RightFromTheLastKeyWrapsToTheDisplay]; a click
+//    puts the cursor where it was clicked, nothing selected
+//    [AClickPutsTheCursorWhereClicked]; the window becoming active again after
+//    another (a box, another program) leaves the focus and the selection as
+//    they were [ActiveAgainKeepsTheCursor, ActiveAgainKeepsTheWholeSelection,
+//    ActiveAgainKeepsTheFocusOnAKey]. On it, Left and Right move its cursor
+//    [LeftOnTheDisplayMovesItsCursor].
 //
 //  The keys (TButton).
 //  - Click() presses a key through the same path as the user: the form's
-//    handler for it, inside the guard.
-//  - Space and Enter (without Ctrl, Alt or Shift) press the focused key. No key
-//    is ever the window's default or cancel button: Enter elsewhere presses
-//    nothing.
+//    handler for it, inside the guard. [every key table: key_sequences_test
+//    presses through Click() alone; BoxFromTheKeyboardKeepsTheFocus]
+//  - Space and Enter (without Ctrl, Alt or Shift) press the focused key, which
+//    keeps the focus. No key is ever the window's default or cancel button:
+//    Enter and Escape elsewhere press nothing. [SpacePressesTheFocusedKey,
+//    EnterPressesTheFocusedKey, EnterOnTheDisplayPressesNothing,
+//    EscapeOnTheDisplayPressesNothing, EscapeOnAKeyPressesNothing]
 //
 //  The window (TForm).
-//  - Tab and Shift+Tab walk the controls in tab order and wrap; on a key,
-//    Right and Down move the focus to the next control in tab order, Left and
-//    Up to the previous one (on the display they move its cursor). The
-//    window's first activation gives the focus to the first control in tab
-//    order; later activations, back to where it was. There are no
-//    accelerators: a character typed while a key has the focus presses none.
+//  - Tab and Shift+Tab walk the controls in tab order and wrap
+//    [TabGoesToTheFirstKey, ShiftTabWrapsToTheLastControl,
+//    TabWrapsToTheDisplay, ShiftTabComesBack]; on a key, Right and Down move
+//    the focus to the next control in tab order, Left and Up to the previous
+//    one, and they wrap as Tab does: from the last key to the display
+//    [RightAndDownGoToTheNext, LeftAndUpGoToThePrevious,
+//    LeftFromTheFirstKeyGoesToTheDisplay, UpFromTheFirstKeyGoesToTheDisplay,
+//    RightFromTheLastKeyWrapsToTheDisplay, DownFromTheLastKeyWrapsToTheDisplay].
+//    The window's first activation gives the focus to the first control in tab
+//    order [FirstActivationFocusesTheDisplay]; later activations, back to
+//    where it was [ActiveAgainKeepsTheFocusOnAKey]. There are no
+//    accelerators: a character typed while a key has the focus presses none
+//    (own: win32_ui_test FocusedKeyTakesSpaceAndEnterButNotItsCharacter, Qt's
+//    window_test keysThatPressNothing; the harness types into the display only).
 //  - Its position is the description's outer top left corner, its size the
 //    described outer size, frame and title bar included, where the window
 //    system lets a program place and size its windows. The description's
 //    pixels are the system's at 96 dots per inch: a backend on a scaled
-//    screen scales the whole window, keeping its proportions.
+//    screen scales the whole window, keeping its proportions. (own: Qt's
+//    window_test windowValues and outerSizeIncludesTheFrame, win32_ui_test
+//    FormAsDescribed and ControlsAsDescribedInTabOrder, win32_dpi_test, the
+//    page test's test_rectangles and test_phone_size; the screenshots)
+//  - While the window is smaller than its controls it has scroll bars, and
+//    only then; the control that takes the focus is scrolled into view.
+//    (own: Qt's window_test resizingMovesNothing, win32_dpi_test
+//    ScrolledWindowIsLaidOutFromItsCornerAtTheNewResolution)
 //  - Colours are the description's system colour names (SystemColor,
 //    description.h), each shown as the toolkit's colour of that name: the
 //    backend gives only its toolkit's name for each, in one table.
+//  - Fonts are the description's: its face, and its height, which is the
+//    character height in pixels when negative and the cell height when
+//    positive, as Windows reads it. Where the Windows face is missing (every
+//    system but Windows), the face stands in for it that the system's fonts
+//    give for the same script (on Debian, a Japanese face). (own: Qt's
+//    window_test fontSubstitute, win32_ui_test FormAsDescribed,
+//    font_link_check; the screenshots)
+//  - Each control's accessible name and description are the description's
+//    (ControlDescription), as the toolkit gives them to assistive technology.
+//    (own: tests/e2e/atspi.sh and Qt's window_test accessibleTree,
+//    win32_accessibility_test, the page test's test_audit)
 //  - Every rule of the description was checked when it was built
 //    (cmake/formgen.py): a backend checks none of them again.
 //
@@ -94,29 +150,50 @@
 //  - ToolkitBoxPresenter shows a Box titled and worded exactly as it says,
 //    plain text, one OK that is the default and the escape button, the error
 //    icon for an error and none for a message, modal over the whole program.
-//    After it closes, the focus is back on the control that had it.
+//    A long text wraps at a limited width, and scrolls once the box would
+//    outgrow the screen. After it closes, the focus is back on the control
+//    that had it. (own: Qt's boxes_test and window_test
+//    boxIsTransientAndGivesTheFocusBack, win32_ui_test
+//    BoxesGoThroughThePresenter and tests/win32/e2e.sh, the page test's
+//    test_divide_by_zero_ladder; the harness records the boxes instead)
 //  - Modality, as shared code may rely on it: nothing the user does reaches the
 //    window while a box is open, and what the program does to the window after
 //    it asked for a box is seen only once the box is closed. A toolkit whose
 //    boxes stop the program (Qt, Win32) returns from Present once the box is
-//    closed; one whose boxes cannot (the page) presents through the shared
-//    queue (box_queue.h), returns at once, holds what follows until OK, and
-//    refuses input meanwhile. Shared code never assumes that Present has
+//    closed. One whose boxes cannot (the page) declares it, once
+//    (BoxesReturnAtOnce, box_queue.h), and presents through the shared queue:
+//    Present returns at once, the shared code refuses the user's clicks
+//    meanwhile (DescribedForm::UserClickedAt), and the display holds what the
+//    program sets (HeldText) until the boxes before it are closed; its Text()
+//    returns the held text. Shared code never assumes that Present has
 //    waited: it shows nothing after a box but through the display.
+//    (BoxQueue.HoldsWhatFollowsUntilClosed, once on headless; the page test's
+//    test_early_presses and test_divide_by_zero_ladder)
 //
 //  Exceptions.
 //  - Every handler, and every callback of the toolkit's that runs our code,
 //    runs inside TApplication::Guard: an exception that escapes is shown in
 //    the error box, and never crosses the toolkit's own code.
+//    [BoxFromTheKeyboardKeepsTheFocus: a handler's exception from a key the
+//    toolkit pressed; own: Qt's guard_test, win32_ui_test
+//    BoxesGoThroughThePresenter]
+//
+//  The program's end.
+//  - Closing the main window ends TApplication::Run, which then returns, and
+//    the program ends with status 0; Run on the backend without a toolkit
+//    only shows the main form and returns at once. On the page, closing the
+//    page ends it. (own: tests/e2e/e2e.sh and wayland-close.sh,
+//    tests/win32/e2e.sh)
 //
 // THE EDITS OUTSIDE THE FOLDER a new backend needs:
 //  - its name in DENTAKU_UI_BACKEND_NAMES (the top CMakeLists.txt), and, when
 //    it is a platform's default, there too;
 //  - its program, if it has one, in src/CMakeLists.txt (the executable and
 //    what it is packed with);
-//  - a preset in CMakePresets.json and a leg in scripts/ (test-<name>.sh) that
-//    builds it and runs its tests; the conformance and key tables run on it
-//    as app-tests-<name> once it has a harness.
+//  - a preset in CMakePresets.json, and its platform's leg in scripts/test.sh
+//    (test-linux.sh, test-windows.sh, test-web.sh) building it and running its
+//    tests; the conformance and key tables run on it as app-tests-<name> once
+//    it has a harness.
 // Nothing in C++ names a backend: the build defines DENTAKU_UI_PIECES and
 // DENTAKU_UI_OBJECTS, the headers of the backend a library is built for.
 #pragma once
