@@ -11,6 +11,7 @@
 #include "platform/ui/backend.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,3 +57,13 @@ void ActivateWindow(TForm& form);
 void ActivateAgain(TForm& form);
 void PressWindowKey(TForm& form, WindowKey key);
 std::string FocusedName(TForm& form);
+
+// The accessible name and description (UTF-8) that the toolkit gives
+// assistive technology for the control named control on form, read back
+// through the toolkit's own accessibility interface; nullopt where this
+// toolkit cannot give them back here (Wine's oleacc keeps no annotations).
+struct AccessibleText {
+  std::string name, description;
+  friend bool operator==(const AccessibleText&, const AccessibleText&) = default;
+};
+std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& control);

@@ -120,6 +120,11 @@ std::string WindowlessCalculator::FocusedName() const {
   return ::FocusedName(*Form1);
 }
 
+std::optional<AccessibleText>
+WindowlessCalculator::AccessibleTextOf(const std::string& control) const {
+  return ::AccessibleTextOf(*Form1, control);
+}
+
 Registers WindowlessCalculator::ReadRegisters() const {
   const TForm1& f = *Form1;
   return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};

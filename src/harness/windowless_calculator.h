@@ -84,6 +84,9 @@ public:
   void ActivateAgain();
   void PressWindowKey(WindowKey key);
   std::string FocusedName() const;
+  // The accessible name and description of a control, as the toolkit gives
+  // them (harness/toolkit.h).
+  std::optional<AccessibleText> AccessibleTextOf(const std::string& control) const;
   Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.

@@ -260,6 +260,42 @@ const std::vector<KeyboardCase> keyboardCases = {
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardConformance, testing::ValuesIn(keyboardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each control's accessible name and description are the description's, as
+// the toolkit gives them to assistive technology.
+TEST_F(Calculator, AccessibleNamesAndDescriptions) {
+  const struct {
+    const char* control;
+    AccessibleText text;
+  } rows[] = {
+      {"Edit1", {"表示", "display"}},
+      {"Button1", {"1", "one"}},
+      {"Button2", {"2", "two"}},
+      {"Button3", {"3", "three"}},
+      {"Button4", {"4", "four"}},
+      {"Button5", {"5", "five"}},
+      {"Button6", {"6", "six"}},
+      {"Button7", {"7", "seven"}},
+      {"Button8", {"8", "eight"}},
+      {"Button9", {"9", "nine"}},
+      {"Button10", {"たす", "plus"}},
+      {"Button11", {"マイナス", "minus"}},
+      {"Button12", {"かける", "multiply"}},
+      {"Button13", {"わる", "divide"}},
+      {"Button14", {"イコール", "equals"}},
+      {"Button15", {"小数点", "decimal point"}},
+      {"Button16", {"オールクリア", "all clear"}},
+      {"Button17", {"0", "zero"}},
+  };
+  for (const auto& row : rows) {
+    const std::optional<AccessibleText> read = calculator.AccessibleTextOf(row.control);
+    if (!read)
+      GTEST_SKIP() << "this toolkit gives no annotation back here: "
+                      "tests/win32/win32_accessibility_test.cpp holds the rule";
+    EXPECT_EQ(read->name, row.text.name) << row.control;
+    EXPECT_EQ(read->description, row.text.description) << row.control;
+  }
+}
+
 // The title rule: the file name after the last "/" or "\", cut at its first
 // ".", every character after the first in lower case (by the toolkit's rules).
 TEST(ConformanceTitle, FromExecutablePath) {

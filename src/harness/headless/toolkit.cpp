@@ -44,3 +44,14 @@ void PressWindowKey(TForm& form, WindowKey key) {
 std::string FocusedName(TForm& form) {
   return form.Focused() ? form.Focused()->Name() : std::string();
 }
+
+// No toolkit: what assistive technology would be given is the description's.
+std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& control) {
+  for (const auto& c : form.Controls())
+    if (c->Name() == control) {
+      const ControlDescription& d = c->Description();
+      return AccessibleText{d.accessibleName ? d.accessibleName : "",
+                            d.accessibleDescription ? d.accessibleDescription : ""};
+    }
+  return AccessibleText{};
+}

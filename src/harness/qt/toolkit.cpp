@@ -5,6 +5,7 @@
 // take some of them for its own options.
 #include "harness/toolkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -122,4 +123,14 @@ void PressWindowKey(TForm&, WindowKey key) {
 std::string FocusedName(TForm&) {
   const QWidget* focused = QApplication::focusWidget();
   return focused ? focused->objectName().toStdString() : std::string();
+}
+
+std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& control) {
+  QWidget* widget = form.findChild<QWidget*>(QString::fromStdString(control));
+  QAccessibleInterface* accessible =
+      widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  if (!accessible)
+    return AccessibleText{};
+  return AccessibleText{accessible->text(QAccessible::Name).toStdString(),
+                        accessible->text(QAccessible::Description).toStdString()};
 }

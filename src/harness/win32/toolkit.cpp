@@ -5,6 +5,9 @@
 #include "harness/no_toolkit.h"
 
 #include "platform/core/win32/wide.h"
+#include "platform/ui/win32/accessibility.h"
+
+#include <oleacc.h>
 
 #include <string>
 
@@ -102,4 +105,63 @@ std::string FocusedName(TForm& form) {
     if (control->Handle() == focus)
       return control->Name();
   return std::string();
+}
+
+namespace {
+
+// Whether the system's accessibility keeps the annotations a window is given
+// (Wine's oleacc does not implement them), tried once on a scratch window.
+bool SystemKeepsAnnotations() {
+  static const bool keeps = [] {
+    AccessibilityAnnotator* system = SystemAccessibilityAnnotator();
+    if (!system)
+      return false;
+    HWND scratch = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    const HRESULT annotated = system->SetHwndPropStr(scratch, static_cast<DWORD>(OBJID_CLIENT),
+                                                     CHILDID_SELF, PROPID_ACC_NAME, L"scratch");
+    system->ClearHwndProps(scratch, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                           &PROPID_ACC_NAME, 1);
+    DestroyWindow(scratch);
+    return annotated == S_OK;
+  }();
+  return keeps;
+}
+
+// A property of the control's client object, as a screen reader asks for it
+// (oleacc and oleaut32 loaded here: the program itself links neither).
+std::string Read(HWND window, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  using FreeString = void(WINAPI*)(BSTR);
+  static HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+  static HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+  const auto fromWindow = reinterpret_cast<FromWindow>(
+      reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
+  const auto freeString = reinterpret_cast<FreeString>(
+      reinterpret_cast<void*>(GetProcAddress(oleaut, "SysFreeString")));
+  IAccessible* accessible = nullptr;
+  if (!fromWindow || !freeString ||
+      FAILED(fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                        reinterpret_cast<void**>(&accessible))))
+    return "(no accessible object)";
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  std::string read = SUCCEEDED((accessible->*get)(self, &text)) && text ? Utf8FromWide(text) : "";
+  freeString(text);
+  accessible->Release();
+  return read;
+}
+
+} // namespace
+
+std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& control) {
+  if (!SystemKeepsAnnotations())
+    return std::nullopt;
+  for (const auto& c : form.Controls())
+    if (c->Name() == control)
+      return AccessibleText{Read(c->Handle(), &IAccessible::get_accName),
+                            Read(c->Handle(), &IAccessible::get_accDescription)};
+  return AccessibleText{};
 }
