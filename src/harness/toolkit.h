@@ -10,6 +10,7 @@
 
 #include "platform/ui/backend.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,3 +68,10 @@ struct AccessibleText {
   friend bool operator==(const AccessibleText&, const AccessibleText&) = default;
 };
 std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& control);
+
+// Runs work (which may throw) as the toolkit runs the backend's code: from
+// inside its delivery of an event to form, through the backend's callback for
+// it, and returns once it has run; false, and nothing run, where the backend
+// registers no callback that could run it (Win32: its window procedures run
+// only the window's own messages).
+bool RunInsideToolkitCallback(TForm& form, std::function<void()> work);

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -123,6 +124,10 @@ std::string WindowlessCalculator::FocusedName() const {
 std::optional<AccessibleText>
 WindowlessCalculator::AccessibleTextOf(const std::string& control) const {
   return ::AccessibleTextOf(*Form1, control);
+}
+
+bool WindowlessCalculator::RunInsideToolkitCallback(std::function<void()> work) {
+  return ::RunInsideToolkitCallback(*Form1, std::move(work));
 }
 
 Registers WindowlessCalculator::ReadRegisters() const {

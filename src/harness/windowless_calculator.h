@@ -87,6 +87,8 @@ public:
   // The accessible name and description of a control, as the toolkit gives
   // them (harness/toolkit.h).
   std::optional<AccessibleText> AccessibleTextOf(const std::string& control) const;
+  // Runs work from inside a toolkit callback into the backend (harness/toolkit.h).
+  bool RunInsideToolkitCallback(std::function<void()> work);
   Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.

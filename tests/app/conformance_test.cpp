@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -294,6 +295,18 @@ TEST_F(Calculator, AccessibleNamesAndDescriptions) {
     EXPECT_EQ(read->name, row.text.name) << row.control;
     EXPECT_EQ(read->description, row.text.description) << row.control;
   }
+}
+
+// An exception escaping our code inside a toolkit callback is shown in the
+// error box, and never crosses the toolkit: the calculator keeps working.
+TEST_F(Calculator, ExceptionInsideAToolkitCallbackShowsTheErrorBox) {
+  if (!calculator.RunInsideToolkitCallback(
+          [] { throw std::runtime_error("a fault inside a callback"); }))
+    GTEST_SKIP() << "no callback of this backend runs other code: "
+                    "tests/win32/win32_ui_test.cpp BoxesGoThroughThePresenter holds the rule";
+  EXPECT_EQ(BoxLines(), (std::vector<std::string>{"error: a fault inside a callback."}));
+  Press({"1", "+", "2", "="});
+  EXPECT_EQ(Display(), "3");
 }
 
 // The title rule: the file name after the last "/" or "\", cut at its first

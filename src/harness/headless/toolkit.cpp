@@ -3,6 +3,8 @@
 // edit box's own typing.
 #include "harness/no_toolkit.h"
 
+#include "platform/ui/tapplication.h"
+
 #include <string>
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
@@ -54,4 +56,11 @@ std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& c
                             d.accessibleDescription ? d.accessibleDescription : ""};
     }
   return AccessibleText{};
+}
+
+// No toolkit calls back: the backend's only entries (Click, KeyDown) run our
+// code inside the guard, and so does this.
+bool RunInsideToolkitCallback(TForm&, std::function<void()> work) {
+  TApplication::Guard(work);
+  return true;
 }

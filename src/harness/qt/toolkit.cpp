@@ -134,3 +134,10 @@ std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& c
   return AccessibleText{accessible->text(QAccessible::Name).toStdString(),
                         accessible->text(QAccessible::Description).toStdString()};
 }
+
+// Queued to the form: Qt delivers it as an event, through the application's notify.
+bool RunInsideToolkitCallback(TForm& form, std::function<void()> work) {
+  QMetaObject::invokeMethod(&form, std::move(work), Qt::QueuedConnection);
+  QCoreApplication::processEvents();
+  return true;
+}

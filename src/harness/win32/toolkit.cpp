@@ -165,3 +165,7 @@ std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& c
                             Read(c->Handle(), &IAccessible::get_accDescription)};
   return AccessibleText{};
 }
+
+bool RunInsideToolkitCallback(TForm&, std::function<void()>) {
+  return false;
+}
