@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/ui/backend.h"
+#include "platform/ui/boxes.h"
 
 #include <functional>
 #include <memory>
@@ -75,3 +76,20 @@ std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& c
 // registers no callback that could run it (Win32: its window procedures run
 // only the window's own messages).
 bool RunInsideToolkitCallback(TForm& form, std::function<void()> work);
+
+// A box as the backend's real presenter (ToolkitBoxPresenter) showed it, read
+// through the toolkit while it was open: title and text (UTF-8), whether it
+// had an icon, whether its only button was an OK that was the default button,
+// whether it was modal over the whole program, whether Escape closed it, and
+// the control with the focus once it had closed (nullopt where the window
+// system gives the window its activation back, and the harness's has none).
+struct PresentedBox {
+  std::string title, text;
+  bool icon = false, onlyOkIsDefault = false, modal = false, escapeClosed = false;
+  std::optional<std::string> focusedAfter;
+};
+// Presents box through ToolkitBoxPresenter over form (active), reads it and
+// closes it itself, by Escape (or, should Escape not close it, by any means
+// the toolkit has), never waiting on a user; nullopt where the backend has no
+// box to read (headless: standard error).
+std::optional<PresentedBox> PresentThroughToolkit(TForm& form, const Box& box);

@@ -130,6 +130,10 @@ bool WindowlessCalculator::RunInsideToolkitCallback(std::function<void()> work) 
   return ::RunInsideToolkitCallback(*Form1, std::move(work));
 }
 
+std::optional<PresentedBox> WindowlessCalculator::PresentThroughToolkit(const Box& box) {
+  return ::PresentThroughToolkit(*Form1, box);
+}
+
 Registers WindowlessCalculator::ReadRegisters() const {
   const TForm1& f = *Form1;
   return {f.EntryMode, f.PendingOp, f.Accumulator, f.NagCount, f.WarnLevel, f.PointMode};

@@ -89,6 +89,9 @@ public:
   std::optional<AccessibleText> AccessibleTextOf(const std::string& control) const;
   // Runs work from inside a toolkit callback into the backend (harness/toolkit.h).
   bool RunInsideToolkitCallback(std::function<void()> work);
+  // Shows box through the backend's real presenter, over the window, and
+  // closes it (harness/toolkit.h); the recording presenter is set aside.
+  std::optional<PresentedBox> PresentThroughToolkit(const Box& box);
   Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.

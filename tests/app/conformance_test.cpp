@@ -309,6 +309,49 @@ TEST_F(Calculator, ExceptionInsideAToolkitCallbackShowsTheErrorBox) {
   EXPECT_EQ(Display(), "3");
 }
 
+// The backend's real boxes (ToolkitBoxPresenter): titled and worded exactly
+// as the Box says, the error icon for an error and none for a message, one OK
+// that is the default and the escape button, modal over the program, and the
+// focus back where it was once closed.
+TEST_F(Calculator, ToolkitBoxesAsTheBoxSays) {
+  const struct {
+    const char* name;
+    Box box;
+    bool tabFirst; // the focus on the first key, not the display
+  } rows[] = {
+      {"error",
+       {BoxKind::Error, AnsiString::fromUtf8("dentaku"),
+        AnsiString::fromUtf8("0 による浮動小数点数除算.")},
+       false},
+      {"message",
+       {BoxKind::Message, AnsiString::fromUtf8("電卓"),
+        AnsiString::fromUtf8("<b>ALL</b> クリアして下さい！！")},
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    calculator.Activate();
+    if (row.tabFirst)
+      calculator.PressWindowKey(WindowKey::Tab);
+    const std::string focused = calculator.FocusedName();
+    const std::optional<PresentedBox> seen = calculator.PresentThroughToolkit(row.box);
+    if (!seen)
+      GTEST_SKIP() << "no toolkit: the box is a line on standard error "
+                      "(dentaku_keys_test reads it)";
+    EXPECT_EQ(seen->title, row.box.title.toUtf8());
+    EXPECT_EQ(seen->text, row.box.text.toUtf8());
+    EXPECT_EQ(seen->icon, row.box.kind == BoxKind::Error);
+    EXPECT_TRUE(seen->onlyOkIsDefault);
+    EXPECT_TRUE(seen->modal);
+    EXPECT_TRUE(seen->escapeClosed);
+    // Qt's offscreen platform gives no activation back: Qt's window_test
+    // boxIsTransientAndGivesTheFocusBack and the end-to-end tests hold it there.
+    if (seen->focusedAfter) {
+      EXPECT_EQ(*seen->focusedAfter, focused);
+    }
+  }
+}
+
 // The title rule: the file name after the last "/" or "\", cut at its first
 // ".", every character after the first in lower case (by the toolkit's rules).
 TEST(ConformanceTitle, FromExecutablePath) {

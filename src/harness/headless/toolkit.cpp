@@ -64,3 +64,8 @@ bool RunInsideToolkitCallback(TForm&, std::function<void()> work) {
   TApplication::Guard(work);
   return true;
 }
+
+// No toolkit: the box is a line on standard error, read nowhere.
+std::optional<PresentedBox> PresentThroughToolkit(TForm&, const Box&) {
+  return std::nullopt;
+}

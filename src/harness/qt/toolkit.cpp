@@ -8,7 +8,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -140,4 +144,43 @@ bool RunInsideToolkitCallback(TForm& form, std::function<void()> work) {
   QMetaObject::invokeMethod(&form, std::move(work), Qt::QueuedConnection);
   QCoreApplication::processEvents();
   return true;
+}
+
+// The box is read and closed from a timer of the box's own event loop.
+std::optional<PresentedBox> PresentThroughToolkit(TForm& form, const Box& box) {
+  ActivateWindow(form);
+  PresentedBox seen;
+  bool read = false;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    QWidget* open = QApplication::activeModalWidget();
+    if (!open || read)
+      return;
+    read = true;
+    seen.title = open->windowTitle().toStdString();
+    if (const auto* area = open->findChild<QTextEdit*>())
+      seen.text = area->toPlainText().toStdString();
+    else if (const auto* label = open->findChild<QLabel*>())
+      seen.text = label->text().toStdString();
+    for (const QLabel* label : open->findChildren<QLabel*>())
+      seen.icon = seen.icon || !label->pixmap().isNull();
+    const QList<QPushButton*> buttons = open->findChildren<QPushButton*>();
+    seen.onlyOkIsDefault = buttons.size() == 1 && buttons.front()->isDefault();
+    seen.modal = open->isModal() && open->windowModality() == Qt::ApplicationModal;
+    QWidget* target = open->focusWidget() ? open->focusWidget() : open;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(target, &escape);
+    }
+    seen.escapeClosed = !open->isVisible();
+    if (open->isVisible())
+      open->close();
+  });
+  reader.start(0);
+  ToolkitBoxPresenter().Present(box);
+  reader.stop();
+  // The focus comes back with the window's activation, which the window
+  // system gives back (the offscreen platform gives none): left unknown here.
+  QCoreApplication::processEvents();
+  return seen;
 }

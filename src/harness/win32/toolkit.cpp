@@ -169,3 +169,85 @@ std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& c
 bool RunInsideToolkitCallback(TForm&, std::function<void()>) {
   return false;
 }
+
+namespace {
+
+// The box being read, for the timer's procedure (a thread timer has no object).
+PresentedBox* reading = nullptr;
+HWND readingOver = nullptr;
+UINT_PTR readingTimer = 0;
+
+// The system's message box of this thread that is open, or null.
+HWND OpenMessageBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+          *reinterpret_cast<HWND*>(result) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string TextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return Utf8FromWide(text);
+}
+
+// Reads the open box, then presses Escape in it through its dialog loop.
+void CALLBACK ReadBox(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = OpenMessageBox();
+  if (!box || !reading)
+    return;
+  KillTimer(nullptr, readingTimer);
+  PresentedBox& seen = *reading;
+  reading = nullptr;
+  seen.title = TextOf(box);
+  seen.text = TextOf(GetDlgItem(box, 0xFFFF)); // the message box's text
+  int buttons = 0;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    if (!IsWindowVisible(child))
+      continue;
+    buttons += std::wstring(name) == L"Button";
+    // The icon: a static control drawing one (its identifier is the system's own).
+    if (std::wstring(name) == L"Static" &&
+        (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+      seen.icon = seen.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+  }
+  seen.onlyOkIsDefault =
+      buttons == 1 && GetDlgItem(box, IDOK) && LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0)) == IDOK;
+  seen.modal = !IsWindowEnabled(readingOver);
+  HWND focus = GetFocus();
+  PostMessageW(focus ? focus : box, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageW(focus ? focus : box, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001));
+}
+
+} // namespace
+
+std::optional<PresentedBox> PresentThroughToolkit(TForm& form, const Box& box) {
+  ActivateWindow(form);
+  PresentedBox seen;
+  reading = &seen;
+  readingOver = form.Handle();
+  readingTimer = SetTimer(nullptr, 0, 10, &ReadBox);
+  ToolkitBoxPresenter().Present(box);
+  // Escape closed it: the box returned with the timer's key, not a user's.
+  seen.escapeClosed = reading == nullptr;
+  if (reading) {
+    KillTimer(nullptr, readingTimer);
+    reading = nullptr;
+  }
+  Application->ProcessMessages();
+  seen.focusedAfter = FocusedName(form);
+  return seen;
+}

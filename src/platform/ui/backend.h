@@ -54,7 +54,8 @@
 // THE RULES every backend keeps; its own headers say only how. After each
 // rule, in brackets, the rows of the conformance table that hold it (a row
 // "Name" is Display/Conformance.DisplayRule/Name or
-// Keyboard/KeyboardConformance.WindowKeyboardRule/Name), run on every backend
+// Keyboard/KeyboardConformance.WindowKeyboardRule/Name; Calculator.* are
+// tests of their own in the same file), run on every backend
 // with a harness: app-tests (headless), app-tests-qt (offscreen),
 // app-tests-win32 (under Wine). Where no toolkit can be driven windowless for a
 // rule, the backends' own tests hold it, named after "own:".
@@ -141,8 +142,9 @@
 //    font_link_check; the screenshots)
 //  - Each control's accessible name and description are the description's
 //    (ControlDescription), as the toolkit gives them to assistive technology.
-//    (own: tests/e2e/atspi.sh and Qt's window_test accessibleTree,
-//    win32_accessibility_test, the page test's test_audit)
+//    [Calculator.AccessibleNamesAndDescriptions; skipped under Wine, whose
+//    oleacc keeps no annotations: own: win32_accessibility_test; and
+//    tests/e2e/atspi.sh, the page test's test_audit]
 //  - Every rule of the description was checked when it was built
 //    (cmake/formgen.py): a backend checks none of them again.
 //
@@ -152,10 +154,12 @@
 //    icon for an error and none for a message, modal over the whole program.
 //    A long text wraps at a limited width, and scrolls once the box would
 //    outgrow the screen. After it closes, the focus is back on the control
-//    that had it. (own: Qt's boxes_test and window_test
-//    boxIsTransientAndGivesTheFocusBack, win32_ui_test
-//    BoxesGoThroughThePresenter and tests/win32/e2e.sh, the page test's
-//    test_divide_by_zero_ladder; the harness records the boxes instead)
+//    that had it. [Calculator.ToolkitBoxesAsTheBoxSays, through the real
+//    presenter; the focus after it not on Qt's offscreen platform, which
+//    gives no activation back: own: Qt's window_test
+//    boxIsTransientAndGivesTheFocusBack; the long texts: Qt's boxes_test
+//    qtBoxFitsTheScreen, the system's own box on Windows; the page test's
+//    test_divide_by_zero_ladder]
 //  - Modality, as shared code may rely on it: nothing the user does reaches the
 //    window while a box is open, and what the program does to the window after
 //    it asked for a box is seen only once the box is closed. A toolkit whose
@@ -175,8 +179,10 @@
 //    runs inside TApplication::Guard: an exception that escapes is shown in
 //    the error box, and never crosses the toolkit's own code.
 //    [BoxFromTheKeyboardKeepsTheFocus: a handler's exception from a key the
-//    toolkit pressed; own: Qt's guard_test, win32_ui_test
-//    BoxesGoThroughThePresenter]
+//    toolkit pressed; Calculator.ExceptionInsideAToolkitCallbackShowsTheErrorBox:
+//    one from an event the toolkit delivers, skipped on Win32, whose window
+//    procedures run only the window's messages: own: win32_ui_test
+//    BoxesGoThroughThePresenter; and Qt's guard_test]
 //
 //  The program's end.
 //  - Closing the main window ends TApplication::Run, which then returns, and
