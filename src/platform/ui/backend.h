@@ -133,13 +133,15 @@
 //  - Colours are the description's system colour names (SystemColor,
 //    description.h), each shown as the toolkit's colour of that name: the
 //    backend gives only its toolkit's name for each, in one table.
-//  - Fonts are the description's: its face, and its height, which is the
-//    character height in pixels when negative and the cell height when
-//    positive, as Windows reads it. Where the Windows face is missing (every
-//    system but Windows), the face stands in for it that the system's fonts
-//    give for the same script (on Debian, a Japanese face). (own: Qt's
-//    window_test fontSubstitute, win32_ui_test FormAsDescribed,
-//    font_link_check; the screenshots)
+//  - Fonts are the description's: its face, and its height in pixels at the
+//    description's resolution, which is the character height without the
+//    internal leading when negative and the cell height with it when
+//    positive, as Windows reads a font's height. Where the Windows face is
+//    missing (every system but Windows), a face of the system's stands in for
+//    it, of the same script and kind (on Debian: the IPA Gothic faces for the
+//    Gothic ones, the IPA Mincho faces for the Mincho ones, else any Japanese
+//    face of the kind). (own: Qt's window_test fontSubstitute, win32_ui_test
+//    FormAsDescribed, font_link_check; the screenshots)
 //  - Each control's accessible name and description are the description's
 //    (ControlDescription), as the toolkit gives them to assistive technology.
 //    [Calculator.AccessibleNamesAndDescriptions; skipped under Wine, whose
@@ -185,11 +187,14 @@
 //    BoxesGoThroughThePresenter; and Qt's guard_test]
 //
 //  The program's end.
-//  - Closing the main window ends TApplication::Run, which then returns, and
-//    the program ends with status 0; Run on the backend without a toolkit
-//    only shows the main form and returns at once. On the page, closing the
-//    page ends it. (own: tests/e2e/e2e.sh and wayland-close.sh,
-//    tests/win32/e2e.sh)
+//  - Run shows the main form and makes it the active window. Where there is
+//    a loop (Qt, Win32), closing the main window ends it and Run returns, and
+//    main() returns 0 (Qt on Wayland ends the process there, with status 0,
+//    instead of its own clean-up, which can hang once the compositor has
+//    closed the window). The page's Run leaves main() with the runtime alive
+//    (the page's events go on calling in); the backend without a toolkit
+//    has no loop, and its Run returns at once. (own: tests/e2e/e2e.sh and
+//    wayland-close.sh, tests/win32/e2e.sh)
 //
 // THE EDITS OUTSIDE THE FOLDER a new backend needs:
 //  - its name in DENTAKU_UI_BACKEND_NAMES (the top CMakeLists.txt), and, when
