@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -54,8 +55,6 @@ WindowlessCalculator::WindowlessCalculator(std::string_view programPath)
     application_.Initialize();
     application_.CreateForm(Form1);
   });
-  if (Form1)
-    SelectDisplay();
 }
 
 WindowlessCalculator::~WindowlessCalculator() {
@@ -98,8 +97,20 @@ void WindowlessCalculator::CursorToEnd() {
   CursorToEndOf(*Form1->Edit1);
 }
 
+void WindowlessCalculator::SelectInDisplay(int from, int to) {
+  SelectRangeOf(*Form1->Edit1, from, to);
+}
+
+void WindowlessCalculator::ClickDisplay(int position) {
+  ClickInto(*Form1->Edit1, position);
+}
+
 void WindowlessCalculator::Activate() {
   ActivateWindow(*Form1);
+}
+
+void WindowlessCalculator::ActivateAgain() {
+  ::ActivateAgain(*Form1);
 }
 
 void WindowlessCalculator::PressWindowKey(WindowKey key) {
@@ -108,6 +119,19 @@ void WindowlessCalculator::PressWindowKey(WindowKey key) {
 
 std::string WindowlessCalculator::FocusedName() const {
   return ::FocusedName(*Form1);
+}
+
+std::optional<AccessibleText>
+WindowlessCalculator::AccessibleTextOf(const std::string& control) const {
+  return ::AccessibleTextOf(*Form1, control);
+}
+
+bool WindowlessCalculator::RunInsideToolkitCallback(std::function<void()> work) {
+  return ::RunInsideToolkitCallback(*Form1, std::move(work));
+}
+
+std::optional<PresentedBox> WindowlessCalculator::PresentThroughToolkit(const Box& box) {
+  return ::PresentThroughToolkit(*Form1, box);
 }
 
 Registers WindowlessCalculator::ReadRegisters() const {
@@ -124,6 +148,5 @@ void WindowlessCalculator::Restart() {
   TForm1& f = *Form1;
   f.EntryMode = f.PendingOp = f.Accumulator = f.NagCount = f.WarnLevel = f.PointMode = 0;
   f.DoCreate();
-  SelectDisplay();
   ForgetBoxes();
 }

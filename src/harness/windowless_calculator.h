@@ -5,8 +5,8 @@
 // press runs inside the application's guard exactly as a mouse click does.
 //
 // It uses only the platform's window classes and the recording box presenter;
-// starting the toolkit without a display, and typing into the display, are the
-// parts each UI backend supplies (harness/<backend>/toolkit.cpp). The driver,
+// starting the toolkit without a display, and the user's part of the window,
+// are what each UI backend supplies (harness/toolkit.h). The driver,
 // the logic tests, the soak and the fuzz target use it on the headless
 // backend, which has no toolkit at all; the widget tests on the others.
 //
@@ -17,47 +17,13 @@
 
 #include "app/Unit1.h"
 #include "harness/keys.h"
+#include "harness/toolkit.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/tapplication.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The toolkit of the process, started without a display for as long as this
-// object lives; nothing when the toolkit is already running. Make one in main()
-// to keep the toolkit for a whole run of several calculators.
-class WindowlessToolkit {
-public:
-  explicit WindowlessToolkit(std::string_view programPath = "dentaku");
-  ~WindowlessToolkit();
-  WindowlessToolkit(const WindowlessToolkit&) = delete;
-  WindowlessToolkit& operator=(const WindowlessToolkit&) = delete;
-
-private:
-  struct Running;
-  std::unique_ptr<Running> running_;
-};
-
-// The backend's part of typing into an edit box, as the user does: text (UTF-8)
-// replaces the selection and goes in at the cursor, within the user's limit.
-void TypeInto(TEdit& edit, std::string_view utf8);
-void SelectAllOf(TEdit& edit);
-void CursorToEndOf(TEdit& edit);
-
-// The keys of the window's own keyboard rules.
-enum class WindowKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
-
-// The backend's part of the window's keyboard. ActivateWindow shows form and
-// makes it the active window, as the program's start does (never on a
-// screen: the toolkit's own offscreen or hidden ways); PressWindowKey presses
-// and releases key where the focus is, through the toolkit's own handling of
-// it, as the user's key goes; FocusedName names the control with the focus,
-// "" for none.
-void ActivateWindow(TForm& form);
-void PressWindowKey(TForm& form, WindowKey key);
-std::string FocusedName(TForm& form);
 
 // The six registers, as TForm1 holds them.
 struct Registers {
@@ -84,8 +50,9 @@ class WindowlessCalculator {
 public:
   // The application's title comes from programPath, as the program's from its
   // executable. The form is created inside the guard: should that fail, the
-  // error box is recorded and Created() is false. The display then holds "0",
-  // selected, as the window's first activation leaves it: typing replaces it.
+  // error box is recorded and Created() is false. The window is not shown:
+  // Activate() is its first activation, the backend's, which leaves the
+  // display's "0" selected, so that typing replaces it.
   explicit WindowlessCalculator(std::string_view programPath = "dentaku");
   virtual ~WindowlessCalculator();
   WindowlessCalculator(const WindowlessCalculator&) = delete;
@@ -104,14 +71,27 @@ public:
   // Types text (UTF-8) into the display as the user types or pastes it: at the
   // cursor, replacing the selection, no more than the user's limit lets in.
   void Type(std::string_view utf8);
-  // Selects the whole display (as Tab does), or puts the cursor at its end.
+  // Selects the whole display (as Tab does), or puts the cursor at its end,
+  // or selects the UTF-16 units from `from` to `to`; clicks it at position.
   void SelectDisplay();
   void CursorToEnd();
-  // The window's first activation, a key of its keyboard, and the control
-  // with the focus ("" for none), through the backend's toolkit.
+  void SelectInDisplay(int from, int to);
+  void ClickDisplay(int position);
+  // The window's activation, again after another window's, a key of its
+  // keyboard, and the control with the focus ("" for none), through the
+  // backend's toolkit.
   void Activate();
+  void ActivateAgain();
   void PressWindowKey(WindowKey key);
   std::string FocusedName() const;
+  // The accessible name and description of a control, as the toolkit gives
+  // them (harness/toolkit.h).
+  std::optional<AccessibleText> AccessibleTextOf(const std::string& control) const;
+  // Runs work from inside a toolkit callback into the backend (harness/toolkit.h).
+  bool RunInsideToolkitCallback(std::function<void()> work);
+  // Shows box through the backend's real presenter, over the window, and
+  // closes it (harness/toolkit.h); the recording presenter is set aside.
+  std::optional<PresentedBox> PresentThroughToolkit(const Box& box);
   Registers ReadRegisters() const;
 
   // Every box shown since the calculator was made, restarted or told to forget.
@@ -119,7 +99,8 @@ public:
   void ForgetBoxes();
 
   // Puts the calculator back as a new window finds it: all registers 0, then
-  // the creation handler; the boxes are forgotten.
+  // the creation handler; the boxes are forgotten. The focus and the
+  // selection stay as they were.
   void Restart();
 
 private:

@@ -5,24 +5,27 @@
 // and the user do to the display, and the display it must leave.
 #include "calculator.h"
 
-#include "platform/ui/box_queue.h"
 #include "platform/ui/tapplication.h"
 #include "testing/bytes.h"
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// One step: the program sets the text (set), the user selects the whole text
-// (select), puts the cursor at its end (end) or types and pastes (type).
+// One step: the window's first activation (activate), the program sets the
+// text (set), the user selects the whole text (select), puts the cursor at its
+// end (end), selects the UTF-16 units from `from` to `to` (range) or types and
+// pastes (type). The window is shown only by the rows about its activation.
 struct Step {
-  enum { Set, Select, End, Type } what;
-  std::string text; // UTF-8
+  enum { Activate, Set, Select, End, Range, Type } what;
+  std::string text = {}; // UTF-8
+  int from = 0, to = 0;
 };
 
 struct DisplayCase {
@@ -49,6 +52,9 @@ class Conformance : public Calculator, public testing::WithParamInterface<Displa
 TEST_P(Conformance, DisplayRule) {
   for (const Step& step : GetParam().steps) {
     switch (step.what) {
+    case Step::Activate:
+      calculator.Activate();
+      break;
     case Step::Set:
       calculator.SetDisplay(AnsiString::fromUtf8(step.text));
       break;
@@ -57,6 +63,9 @@ TEST_P(Conformance, DisplayRule) {
       break;
     case Step::End:
       calculator.CursorToEnd();
+      break;
+    case Step::Range:
+      calculator.SelectInDisplay(step.from, step.to);
       break;
     case Step::Type:
       calculator.Type(step.text);
@@ -73,29 +82,33 @@ TEST_P(Conformance, DisplayRule) {
 
 const std::vector<DisplayCase> displayCases = {
     // The window's first activation selects the whole display: typing replaces it.
-    {"FirstActivationSelectsAll", {{Step::Type, "7"}}, "7"},
-    {"SelectAllThenTypeReplaces", {{Step::Set, "12"}, {Step::Select, ""}, {Step::Type, "5"}}, "5"},
+    {"FirstActivationSelectsAll", {{Step::Activate}, {Step::Type, "7"}}, "7"},
+    {"SelectAllThenTypeReplaces", {{Step::Set, "12"}, {Step::Select}, {Step::Type, "5"}}, "5"},
     {"CursorToEndThenTypeAppends",
-     {{Step::Set, "12"}, {Step::Select, ""}, {Step::End, ""}, {Step::Type, "3"}},
+     {{Step::Set, "12"}, {Step::Select}, {Step::End}, {Step::Type, "3"}},
      "123"},
     // A character code page 932 cannot hold reads as "?".
-    {"UnheldCharacterReadsAsQuestionMark", {{Step::Type, "1É2"}}, "1?2"},
+    {"UnheldCharacterReadsAsQuestionMark", {{Step::Select}, {Step::Type, "1É2"}}, "1?2"},
     // The user's limit, in UTF-16 units, whatever the bytes.
-    {"TypingStopsAtTheLimit", {{Step::Type, Repeat("1", Limit + 5)}}, Repeat("1", Limit)},
-    {"LimitCountsCharactersNotBytes", {{Step::Type, Repeat("ａ", Limit + 1)}}, Repeat("ａ", Limit)},
+    {"TypingStopsAtTheLimit",
+     {{Step::Select}, {Step::Type, Repeat("1", Limit + 5)}},
+     Repeat("1", Limit)},
+    {"LimitCountsCharactersNotBytes",
+     {{Step::Select}, {Step::Type, Repeat("ａ", Limit + 1)}},
+     Repeat("ａ", Limit)},
     {"PastingAtTheLimitAddsNothing",
-     {{Step::Type, Repeat("1", Limit)}, {Step::End, ""}, {Step::Type, "23"}},
+     {{Step::Select}, {Step::Type, Repeat("1", Limit)}, {Step::End}, {Step::Type, "23"}},
      Repeat("1", Limit)},
     {"PastingFillsTheRoomLeft",
-     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "23"}},
+     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End}, {Step::Type, "23"}},
      Repeat("1", Limit - 1) + "2"},
     // Never half a character: one of two UTF-16 units needs both.
     {"NoRoomForHalfACharacter",
-     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End, ""}, {Step::Type, "\xF0\x9F\x98\x80"}},
+     {{Step::Set, Repeat("1", Limit - 1)}, {Step::End}, {Step::Type, "\xF0\x9F\x98\x80"}},
      Repeat("1", Limit - 1)},
     {"PastingStopsBeforeACharacterWithoutRoom",
      {{Step::Set, Repeat("1", Limit - 2)},
-      {Step::End, ""},
+      {Step::End},
       {Step::Type, "2\xF0\x9F\x98\x80"
                    "3"}},
      Repeat("1", Limit - 2) + "2"},
@@ -106,17 +119,40 @@ const std::vector<DisplayCase> displayCases = {
      {{Step::Set, Repeat("9", Limit + 100)}, {Step::Type, "1"}},
      Repeat("9", Limit + 100)},
     {"LongerProgramTextShortened",
-     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select, ""}, {Step::Type, "5"}},
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select}, {Step::Type, "5"}},
      "5"},
+    // Shortened (a part deleted), and still longer than the limit: no room
+    // comes back.
+    {"ShortenedProgramTextNotLengthenedAgain",
+     {{Step::Set, Repeat("9", Limit + 100)},
+      {Step::Range, "", 0, 10},
+      {Step::Type, ""},
+      {Step::End},
+      {Step::Type, "2345678901"}},
+     Repeat("9", Limit + 90)},
+    // Shortened below the limit: room up to the limit, no further.
+    {"ShortenedProgramTextLengthenedToTheLimit",
+     {{Step::Set, Repeat("9", Limit + 100)},
+      {Step::Range, "", 0, 150},
+      {Step::Type, "1"},
+      {Step::End},
+      {Step::Type, Repeat("2", 100)}},
+     "1" + Repeat("9", Limit - 50) + Repeat("2", 49)},
+    // A part selected by the user is what typing replaces.
+    {"TypingReplacesThePartSelected",
+     {{Step::Set, "12345"}, {Step::Range, "", 1, 3}, {Step::Type, "9"}},
+     "1945"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Display, Conformance, testing::ValuesIn(displayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The window's keyboard: each row starts at the window's first activation,
-// then presses keys of the window's keyboard ("tab", "shift+tab", "left",
-// "right", "up", "down", "space", "enter") or types ("type:TEXT"), and leaves
-// the focus on a control, the display and the boxes shown.
+// The window's keyboard and mouse: each row starts at the window's first
+// activation, then presses keys of the window's keyboard ("tab", "shift+tab",
+// "left", "right", "up", "down", "space", "enter"), types ("type:TEXT"),
+// clicks the display before the UTF-16 unit N ("click:N") or makes another
+// window active and then this one again ("again"), and leaves the focus on a
+// control, the display and the boxes shown.
 struct KeyboardCase {
   const char* name;
   std::vector<std::string> steps;
@@ -154,6 +190,14 @@ TEST_P(KeyboardConformance, WindowKeyboardRule) {
       calculator.Type(step.substr(5));
       continue;
     }
+    if (step.starts_with("click:")) {
+      calculator.ClickDisplay(std::stoi(step.substr(6)));
+      continue;
+    }
+    if (step == "again") {
+      calculator.ActivateAgain();
+      continue;
+    }
     const auto key = std::find_if(std::begin(keys), std::end(keys),
                                   [&](const auto& k) { return step == k.first; });
     ASSERT_NE(key, std::end(keys)) << step;
@@ -177,6 +221,27 @@ const std::vector<KeyboardCase> keyboardCases = {
     {"RightAndDownGoToTheNext", {"tab", "right", "down"}, "Button3", "0"},
     {"LeftAndUpGoToThePrevious", {"tab", "right", "down", "left", "up"}, "Button1", "0"},
     {"LeftFromTheFirstKeyGoesToTheDisplay", {"tab", "left"}, "Edit1", "0"},
+    {"UpFromTheFirstKeyGoesToTheDisplay", {"tab", "up"}, "Edit1", "0"},
+    // They wrap: from the last key to the display, which they select.
+    {"RightFromTheLastKeyWrapsToTheDisplay",
+     {"type:12", "shift+tab", "right", "type:5"},
+     "Edit1",
+     "5"},
+    {"DownFromTheLastKeyWrapsToTheDisplay", {"shift+tab", "down"}, "Edit1", "0"},
+    // On the display, the arrows move its cursor and keep the focus.
+    {"LeftOnTheDisplayMovesItsCursor", {"type:123", "left", "type:5"}, "Edit1", "1253"},
+    // A click puts the cursor where it was clicked, nothing selected.
+    {"AClickPutsTheCursorWhereClicked",
+     {"type:12345", "tab", "click:2", "type:9"},
+     "Edit1",
+     "129345"},
+    // The window active again after another keeps the focus and the selection.
+    {"ActiveAgainKeepsTheCursor", {"type:12345", "click:2", "again", "type:9"}, "Edit1", "129345"},
+    {"ActiveAgainKeepsTheWholeSelection",
+     {"type:12", "tab", "shift+tab", "again", "type:5"},
+     "Edit1",
+     "5"},
+    {"ActiveAgainKeepsTheFocusOnAKey", {"tab", "tab", "again"}, "Button2", "0"},
     // Space and Enter press the focused key, which keeps the focus.
     {"SpacePressesTheFocusedKey", {"tab", "space"}, "Button1", "1"},
     {"EnterPressesTheFocusedKey", {"tab", "enter", "enter"}, "Button1", "11"},
@@ -195,6 +260,97 @@ const std::vector<KeyboardCase> keyboardCases = {
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardConformance, testing::ValuesIn(keyboardCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each control's accessible name and description are the description's, as
+// the toolkit gives them to assistive technology.
+TEST_F(Calculator, AccessibleNamesAndDescriptions) {
+  const struct {
+    const char* control;
+    AccessibleText text;
+  } rows[] = {
+      {"Edit1", {"表示", "display"}},
+      {"Button1", {"1", "one"}},
+      {"Button2", {"2", "two"}},
+      {"Button3", {"3", "three"}},
+      {"Button4", {"4", "four"}},
+      {"Button5", {"5", "five"}},
+      {"Button6", {"6", "six"}},
+      {"Button7", {"7", "seven"}},
+      {"Button8", {"8", "eight"}},
+      {"Button9", {"9", "nine"}},
+      {"Button10", {"たす", "plus"}},
+      {"Button11", {"マイナス", "minus"}},
+      {"Button12", {"かける", "multiply"}},
+      {"Button13", {"わる", "divide"}},
+      {"Button14", {"イコール", "equals"}},
+      {"Button15", {"小数点", "decimal point"}},
+      {"Button16", {"オールクリア", "all clear"}},
+      {"Button17", {"0", "zero"}},
+  };
+  for (const auto& row : rows) {
+    const std::optional<AccessibleText> read = calculator.AccessibleTextOf(row.control);
+    if (!read)
+      GTEST_SKIP() << "this toolkit gives no annotation back here: "
+                      "tests/win32/win32_accessibility_test.cpp holds the rule";
+    EXPECT_EQ(read->name, row.text.name) << row.control;
+    EXPECT_EQ(read->description, row.text.description) << row.control;
+  }
+}
+
+// An exception escaping our code inside a toolkit callback is shown in the
+// error box, and never crosses the toolkit: the calculator keeps working.
+TEST_F(Calculator, ExceptionInsideAToolkitCallbackShowsTheErrorBox) {
+  if (!calculator.RunInsideToolkitCallback(
+          [] { throw std::runtime_error("a fault inside a callback"); }))
+    GTEST_SKIP() << "no callback of this backend runs other code: "
+                    "tests/win32/win32_ui_test.cpp BoxesGoThroughThePresenter holds the rule";
+  EXPECT_EQ(BoxLines(), (std::vector<std::string>{"error: a fault inside a callback."}));
+  Press({"1", "+", "2", "="});
+  EXPECT_EQ(Display(), "3");
+}
+
+// The backend's real boxes (ToolkitBoxPresenter): titled and worded exactly
+// as the Box says, the error icon for an error and none for a message, one OK
+// that is the default and the escape button, modal over the program, and the
+// focus back where it was once closed.
+TEST_F(Calculator, ToolkitBoxesAsTheBoxSays) {
+  const struct {
+    const char* name;
+    Box box;
+    bool tabFirst; // the focus on the first key, not the display
+  } rows[] = {
+      {"error",
+       {BoxKind::Error, AnsiString::fromUtf8("dentaku"),
+        AnsiString::fromUtf8("0 による浮動小数点数除算.")},
+       false},
+      {"message",
+       {BoxKind::Message, AnsiString::fromUtf8("電卓"),
+        AnsiString::fromUtf8("<b>ALL</b> クリアして下さい！！")},
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    calculator.Activate();
+    if (row.tabFirst)
+      calculator.PressWindowKey(WindowKey::Tab);
+    const std::string focused = calculator.FocusedName();
+    const std::optional<PresentedBox> seen = calculator.PresentThroughToolkit(row.box);
+    if (!seen)
+      GTEST_SKIP() << "no toolkit: the box is a line on standard error "
+                      "(dentaku_keys_test reads it)";
+    EXPECT_EQ(seen->title, row.box.title.toUtf8());
+    EXPECT_EQ(seen->text, row.box.text.toUtf8());
+    EXPECT_EQ(seen->icon, row.box.kind == BoxKind::Error);
+    EXPECT_TRUE(seen->onlyOkIsDefault);
+    EXPECT_TRUE(seen->modal);
+    EXPECT_TRUE(seen->escapeClosed);
+    // Qt's offscreen platform gives no activation back: Qt's window_test
+    // boxIsTransientAndGivesTheFocusBack and the end-to-end tests hold it there.
+    if (seen->focusedAfter) {
+      EXPECT_EQ(*seen->focusedAfter, focused);
+    }
+  }
+}
 
 // The title rule: the file name after the last "/" or "\", cut at its first
 // ".", every character after the first in lower case (by the toolkit's rules).
@@ -222,33 +378,6 @@ TEST(ConformanceTitle, FromExecutablePath) {
   };
   for (const auto& row : rows)
     EXPECT_EQ(Hex(TitleFromExecutablePath(row.path)), row.title) << row.path;
-}
-
-// The boxes' modality as shared code relies on it, for a backend whose boxes
-// return at once (the shared queue): one box open at a time, what follows a
-// box held until it is closed, the focus given back once the last one is.
-TEST(ConformanceBoxes, QueueHoldsWhatFollowsUntilClosed) {
-  std::vector<std::string> seen;
-  BoxQueue queue([&](const Box& box) { seen.push_back("open " + box.text.toUtf8()); },
-                 [&] { seen.push_back("focus back"); });
-  const int display = 0; // the control a text is held for
-  const auto show = [&](const std::string& text) { seen.push_back("show " + text); };
-  EXPECT_FALSE(queue.Hold(&display, "1", show)); // no box: shown by the caller at once
-  queue.Present({BoxKind::Error, AnsiString("t"), AnsiString("first")});
-  EXPECT_TRUE(queue.Pending());
-  EXPECT_TRUE(queue.Hold(&display, "0", show));
-  queue.Present({BoxKind::Message, AnsiString("t"), AnsiString("second")});
-  EXPECT_TRUE(queue.Hold(&display, "5", show));
-  ASSERT_NE(queue.Held(&display), nullptr);
-  EXPECT_EQ(*queue.Held(&display), "5");
-  EXPECT_EQ(seen, (std::vector<std::string>{"open first"}));
-  queue.Closed();
-  EXPECT_EQ(seen, (std::vector<std::string>{"open first", "show 0", "open second"}));
-  queue.Closed();
-  EXPECT_EQ(seen, (std::vector<std::string>{"open first", "show 0", "open second", "show 5",
-                                            "focus back"}));
-  EXPECT_FALSE(queue.Pending());
-  EXPECT_EQ(queue.Held(&display), nullptr);
 }
 
 } // namespace

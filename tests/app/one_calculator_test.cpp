@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Display, Typing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculator, TheFreshDisplayIsSelectedSoTypingReplacesIt) {
+  calculator.Activate(); // as the program's start: the display selected
   calculator.Type("4");
   Press({"+", "1", "="});
   EXPECT_EQ(Display(), "5");

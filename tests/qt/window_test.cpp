@@ -144,7 +144,7 @@ private slots:
   void displayLimitIsTheUsersOnly() {
     ShowActive();
     TEdit* edit = form->Edit1;
-    const QString full(TEdit::UserTextLimit, QChar('1'));
+    const QString full(UserTextLimit, QChar('1'));
     edit->setText(full);
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_2);
@@ -163,13 +163,13 @@ private slots:
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_5);
-    QCOMPARE(edit->text(), full.left(TEdit::UserTextLimit - 1) + "5");
-    QCOMPARE(edit->cursorPosition(), TEdit::UserTextLimit);
+    QCOMPARE(edit->text(), full.left(UserTextLimit - 1) + "5");
+    QCOMPARE(edit->cursorPosition(), UserTextLimit);
 
     QApplication::clipboard()->setText("999");
     edit->home(false);
     edit->paste(); // a paste is cut at the limit
-    QCOMPARE(edit->text().size(), TEdit::UserTextLimit);
+    QCOMPARE(edit->text().size(), UserTextLimit);
   }
 
   // A box belongs to the window: transient for it, and when it closes, the

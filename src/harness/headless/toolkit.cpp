@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The headless backend's part of the harness: no toolkit to start, and the
 // edit box's own typing.
-#include "harness/windowless_calculator.h"
+#include "harness/no_toolkit.h"
 
-struct WindowlessToolkit::Running {};
+#include "platform/ui/tapplication.h"
 
-WindowlessToolkit::WindowlessToolkit(std::string_view) {}
-
-WindowlessToolkit::~WindowlessToolkit() = default;
+#include <string>
 
 void TypeInto(TEdit& edit, std::string_view utf8) {
   edit.Type(utf8);
@@ -21,7 +19,20 @@ void CursorToEndOf(TEdit& edit) {
   edit.SetCursorPosition(edit.Length());
 }
 
+void SelectRangeOf(TEdit& edit, int from, int to) {
+  edit.SetSelection(from, to);
+}
+
+void ClickInto(TEdit& edit, int position) {
+  edit.Click(position);
+}
+
 void ActivateWindow(TForm& form) {
+  form.Show();
+}
+
+// There is no other window: the form is only shown again.
+void ActivateAgain(TForm& form) {
   form.Show();
 }
 
@@ -34,4 +45,27 @@ void PressWindowKey(TForm& form, WindowKey key) {
 
 std::string FocusedName(TForm& form) {
   return form.Focused() ? form.Focused()->Name() : std::string();
+}
+
+// No toolkit: what assistive technology would be given is the description's.
+std::optional<AccessibleText> AccessibleTextOf(TForm& form, const std::string& control) {
+  for (const auto& c : form.Controls())
+    if (c->Name() == control) {
+      const ControlDescription& d = c->Description();
+      return AccessibleText{d.accessibleName ? d.accessibleName : "",
+                            d.accessibleDescription ? d.accessibleDescription : ""};
+    }
+  return AccessibleText{};
+}
+
+// No toolkit calls back: the backend's only entries (Click, KeyDown) run our
+// code inside the guard, and so does this.
+bool RunInsideToolkitCallback(TForm&, std::function<void()> work) {
+  TApplication::Guard(work);
+  return true;
+}
+
+// No toolkit: the box is a line on standard error, read nowhere.
+std::optional<PresentedBox> PresentThroughToolkit(TForm&, const Box&) {
+  return std::nullopt;
 }

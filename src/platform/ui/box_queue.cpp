@@ -4,7 +4,7 @@
 #include <utility>
 
 void BoxQueue::Present(const Box& box) {
-  waiting_.push_back({box, nullptr, {}, {}});
+  waiting_.push_back({box, {}});
   if (!boxOpen_)
     GoOn();
 }
@@ -14,19 +14,11 @@ void BoxQueue::Closed() {
   GoOn();
 }
 
-bool BoxQueue::Hold(const void* owner, const std::string& text,
-                    std::function<void(const std::string&)> show) {
+bool BoxQueue::Hold(std::function<void()> step) {
   if (!Pending())
     return false;
-  waiting_.push_back({std::nullopt, owner, text, std::move(show)});
+  waiting_.push_back({std::nullopt, std::move(step)});
   return true;
-}
-
-const std::string* BoxQueue::Held(const void* owner) const {
-  for (auto step = waiting_.rbegin(); step != waiting_.rend(); ++step)
-    if (!step->box && step->owner == owner)
-      return &step->text;
-  return nullptr;
 }
 
 // Does what waits, up to and including the next box to open.
@@ -39,7 +31,22 @@ void BoxQueue::GoOn() {
       open_(*step.box);
       return;
     }
-    step.show(step.text);
+    step.step();
   }
   allClosed_();
+}
+
+void HeldText::Set(BoxQueue& queue, std::string text,
+                   std::function<void(const std::string&)> show) {
+  const bool held = queue.Hold([this, text, show] {
+    if (--waiting_ == 0)
+      last_.clear();
+    show(text);
+  });
+  if (!held) {
+    show(text);
+    return;
+  }
+  last_ = std::move(text);
+  ++waiting_;
 }

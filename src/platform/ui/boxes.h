@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The two boxes the platform shows for the calculator: the message box of
 // ShowMessage and the error box. Both go through one replaceable presenter, so
-// the window shows the toolkit's modal boxes while tests and the headless driver record
-// each box and close it with OK at once.
+// the window shows the toolkit's modal boxes while tests and the headless
+// driver record each box and close it with OK at once. What a backend's boxes
+// keep is backend.h's (THE RULES, the boxes).
 #pragma once
 
 #include "platform/core/ansistring.h"
@@ -22,7 +23,10 @@ struct Box {
 class BoxPresenter {
 public:
   virtual ~BoxPresenter() = default;
-  // Shows the box and returns once it has been closed.
+  // Shows the box, modal. A toolkit whose boxes stop the program returns once
+  // the box has been closed; one whose boxes cannot returns at once, the box
+  // still open, and holds what the program does next until it is closed
+  // (box_queue.h). The caller never assumes that it has waited.
   virtual void Present(const Box& box) = 0;
 };
 
@@ -52,8 +56,9 @@ private:
 // lives.
 BoxPresenter& CurrentBoxPresenter();
 // The presenter of the backend's real boxes (each backend defines it): the
-// modal Qt boxes, the system's message box on Windows, the page's own modal
-// box in the browser, standard error on the backend with no toolkit.
+// modal Qt boxes, the system's message box on Windows, the shared queue of the
+// page's own modal dialogs in the browser (box_queue.h), standard error on the
+// backend with no toolkit.
 BoxPresenter& ToolkitBoxPresenter();
 
 // The modal message box: the text unchanged, no icon, one OK.

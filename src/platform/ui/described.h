@@ -9,6 +9,7 @@
 // the form's end told to the application are written here once.
 #pragma once
 
+#include "platform/ui/box_queue.h"
 #include "platform/ui/description.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/tapplication.h"
@@ -101,6 +102,15 @@ public:
   void ClickedAt(std::size_t index) {
     if (index < controls_.size())
       handlers_.Click(index, self_, controls_[index].get());
+  }
+  // The user's click on the control at index: on a backend whose boxes return
+  // at once (box_queue.h), refused while a box is open or waits to open, as a
+  // modal box refuses it; else as ClickedAt.
+  void UserClickedAt(std::size_t index) {
+    if constexpr (BoxesReturnAtOnce<Form>)
+      if (QueuedBoxes().Pending())
+        return;
+    ClickedAt(index);
   }
 
 protected:

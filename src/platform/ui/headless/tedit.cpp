@@ -70,3 +70,32 @@ void TEdit::SelectAll() {
 void TEdit::SetCursorPosition(int position) {
   cursor_ = anchor_ = std::clamp(position, 0, length_);
 }
+
+void TEdit::SetSelection(int anchor, int cursor) {
+  anchor_ = std::clamp(anchor, 0, length_);
+  cursor_ = std::clamp(cursor, 0, length_);
+}
+
+void TEdit::Click(int position) {
+  Form().FocusByMouse(*this);
+  SetCursorPosition(position);
+}
+
+void TEdit::CursorKey(int step) {
+  if (SelectionLength() > 0) {
+    SetCursorPosition(step < 0 ? SelectionStart() : SelectionStart() + SelectionLength());
+    return;
+  }
+  if (step < 0) {
+    if (cursor_ > 0)
+      SetCursorPosition(
+          Utf16Length(std::string_view(text_).substr(0, Utf8OffsetOfUnits(text_, cursor_ - 1))));
+    return;
+  }
+  if (cursor_ < length_) {
+    const std::size_t at = Utf8OffsetOfUnits(text_, cursor_);
+    std::size_t n = 0;
+    DecodeUtf8(std::string_view(text_).substr(at), n);
+    SetCursorPosition(cursor_ + Utf16Length(std::string_view(text_).substr(at, n)));
+  }
+}

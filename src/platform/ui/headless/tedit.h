@@ -2,7 +2,7 @@
 // TEdit with no toolkit: the display's rules (backend.h) kept in memory. The
 // text is kept as the user's Unicode (UTF-8), with the cursor, the selection
 // and the limit in UTF-16 units, as the toolkits count them; the user's typing
-// is Type(), the keyboard's focus FocusedByKeyboard().
+// is Type(), the keyboard's focus FocusedByKeyboard(), the mouse's Click().
 #pragma once
 
 #include "platform/core/ansistring.h"
@@ -15,8 +15,6 @@
 
 class TEdit : public TControl {
 public:
-  static constexpr int UserTextLimit = ::UserTextLimit;
-
   const AnsiString& Text() const;
   void SetText(const AnsiString& text);
 
@@ -29,6 +27,11 @@ public:
   void SelectAll();
   // Puts the cursor at position (clamped to the text), nothing selected.
   void SetCursorPosition(int position);
+  // Selects from anchor to cursor (each clamped to the text), the cursor at cursor.
+  void SetSelection(int anchor, int cursor);
+  // The user's click at position: the focus comes here, the cursor at
+  // position, nothing selected.
+  void Click(int position);
 
   const std::string& Utf8() const { return text_; }
   int Length() const { return length_; }
@@ -39,6 +42,9 @@ public:
 
 protected:
   void FocusedByKeyboard() override { SelectAll(); }
+  // Left and Right: a selection ends at its start or its end, else the cursor
+  // moves by one character (one or two UTF-16 units).
+  void CursorKey(int step) override;
 
 private:
   void Changed() {

@@ -33,11 +33,15 @@ void TForm::KeyDown(Key key) {
   case Key::Down:
     if (onKey)
       FocusByKeyboard(next);
+    else if (key == Key::Right)
+      focused_->CursorKey(+1);
     break;
   case Key::Left:
   case Key::Up:
     if (onKey)
       FocusByKeyboard(previous);
+    else if (key == Key::Left)
+      focused_->CursorKey(-1);
     break;
   case Key::Space:
   case Key::Enter:

@@ -18,6 +18,8 @@ protected:
   friend class TForm;
   // The keyboard brought the focus here (Tab, the window's first activation).
   virtual void FocusedByKeyboard() {}
+  // Left (step -1) or Right (+1) pressed here, when this is not a key.
+  virtual void CursorKey(int /*step*/) {}
 };
 
 class TForm : public DescribedForm<TForm, TControl> {
@@ -27,14 +29,18 @@ public:
   // Takes the description's window values; the form keeps referring to d.
   void ApplyDescription(const FormDescription& d) { TakeDescription(d); }
 
-  // Shows the window: the first control in tab order takes the focus.
+  // Shows the window or makes it active again: at the first, the first
+  // control in tab order takes the focus; later, the focus stays where it was,
+  // and so does the selection.
   void Show();
+  // The mouse gives control the focus: nothing else changes.
+  void FocusByMouse(TControl& control) { focused_ = &control; }
 
   // The keys of the window's keyboard rules, as the user presses them where
   // the focus is: Tab and Shift+Tab walk the tab order and wrap; on a key, the
   // arrows go to the next (Right, Down) or previous (Left, Up) control and
-  // Space and Enter press it; Escape presses nothing. On the display they do
-  // nothing here (its cursor keys are the user's Type and cursor, tedit.h).
+  // Space and Enter press it; Escape presses nothing. On the display, Left and
+  // Right move its cursor (tedit.h); Up, Down, Space and Enter do nothing.
   enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
   void KeyDown(Key key);
   bool Visible() const { return visible_; }

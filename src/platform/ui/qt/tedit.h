@@ -16,8 +16,6 @@
 class TEdit : public QLineEdit {
   Q_OBJECT
 public:
-  static constexpr int UserTextLimit = ::UserTextLimit;
-
   explicit TEdit(QWidget* parent = nullptr);
 
   AnsiString Text() const;

@@ -2,7 +2,7 @@
 # The page's library: its sources (in this folder) and its window built from
 # the generated description. The page itself is src/app/web/program.cmake's.
 set(DENTAKU_UI_SOURCES_web
-  boxes.cpp boxes.h
+  boxes.cpp
   page.cpp page.h
   tapplication.cpp
   tedit.cpp tedit.h

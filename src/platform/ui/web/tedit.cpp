@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/web/tedit.h"
 
-#include "platform/ui/web/boxes.h"
 #include "platform/ui/web/page.h"
 
 AnsiString TEdit::Text() const {
@@ -9,13 +8,11 @@ AnsiString TEdit::Text() const {
 }
 
 void TEdit::SetText(const AnsiString& text) {
-  const std::string utf8 = text.toUtf8();
-  if (!HoldUntilBoxesClosed(*this, utf8, [this](const std::string& held) { Show(held); }))
-    Show(utf8);
+  held_.Set(QueuedBoxes(), text.toUtf8(), [this](const std::string& shown) { Show(shown); });
 }
 
 std::string TEdit::ShownUtf8() const {
-  if (const std::string* held = HeldText(*this))
+  if (const std::string* held = held_.Held())
     return *held;
   return PageValue(Element());
 }

@@ -3,11 +3,12 @@
 // (backend.h) thus: its value is the text, its maxlength (UTF-16 units) the
 // user's limit, raised by the page to a longer text the program sets; the
 // page selects the text when the keyboard brings the focus. While a box is
-// pending, a text the program sets is held in the shared box queue
-// (box_queue.h) and shown once the boxes before it are closed.
+// pending, a text the program sets is held (box_queue.h's HeldText) and shown
+// once the boxes before it are closed.
 #pragma once
 
 #include "platform/core/ansistring.h"
+#include "platform/ui/box_queue.h"
 #include "platform/ui/text_limit.h"
 #include "platform/ui/web/tform.h"
 
@@ -15,8 +16,6 @@
 
 class TEdit : public TControl {
 public:
-  static constexpr int UserTextLimit = ::UserTextLimit;
-
   AnsiString Text() const;
   void SetText(const AnsiString& text);
 
@@ -24,4 +23,7 @@ public:
   std::string ShownUtf8() const;
   // Shows text in the input now (the boxes' queue calls it).
   void Show(const std::string& utf8);
+
+private:
+  HeldText held_;
 };

@@ -2,7 +2,6 @@
 #include "platform/ui/web/tform.h"
 
 #include "platform/ui/tapplication.h"
-#include "platform/ui/web/boxes.h"
 #include "platform/ui/web/page.h"
 
 #include <emscripten/emscripten.h>
@@ -44,11 +43,12 @@ void TForm::Show() {
 }
 
 // The page's clicks: the control at index of the form whose element is form,
-// through the form's handler table and the guard; none while a box is open.
+// as the user's (refused while a box is pending), through the form's handler
+// table and the guard.
 extern "C" EMSCRIPTEN_KEEPALIVE void DentakuPageClicked(int form, int index) {
-  if (BoxesPending() || index < 0)
+  if (index < 0)
     return;
   const auto found = FormsOnPage().find(form);
   if (found != FormsOnPage().end())
-    found->second->ClickedAt(static_cast<std::size_t>(index));
+    found->second->UserClickedAt(static_cast<std::size_t>(index));
 }

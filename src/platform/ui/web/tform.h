@@ -6,8 +6,8 @@
 // order, named for screen readers by the description's accessible name and
 // description. The form adopts these elements by name. A click, a tap, or
 // Enter or Space on a focused key, made before the program was live or
-// after, reaches the form's ClickedAt, so the handler table and the guard, as
-// on the desktop.
+// after, reaches the form's UserClickedAt, so the handler table and the
+// guard, as on the desktop; none while a box is pending.
 #pragma once
 
 #include "platform/ui/described.h"
@@ -44,5 +44,10 @@ private:
 
   int element_ = -1;
 };
+
+// A page cannot stop the program until the user closes a box: its boxes go
+// through the shared queue (box_queue.h).
+template <>
+inline constexpr bool BoxesReturnAtOnce<TForm> = true;
 
 using TButton = DescribedButton<TControl>;

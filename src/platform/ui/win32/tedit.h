@@ -18,8 +18,6 @@ public:
   static constexpr const wchar_t* WindowClass = L"EDIT";
   static constexpr DWORD Style = ES_LEFT | ES_AUTOHSCROLL;
   static constexpr DWORD ExStyle = WS_EX_CLIENTEDGE;
-  // The most characters the user can type or paste.
-  static constexpr int UserTextLimit = ::UserTextLimit;
 
   AnsiString Text() const;
   void SetText(const AnsiString& text);

@@ -49,7 +49,8 @@ public:
   HWND Handle() const { return handle_; }
 
   // Creates the (hidden) window with the description's caption, place, outer
-  // size, colour and font. Throws std::logic_error for a value it cannot take.
+  // size, colour and font. Throws std::runtime_error when the system cannot
+  // make the window (the description's values were checked when it was built).
   void ApplyDescription(const FormDescription& description);
 
   // The font every control of the window uses.
