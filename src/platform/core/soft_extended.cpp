@@ -112,10 +112,10 @@ SoftExtended SoftExtended::Denormalised(bool negative, int exponent, U128 signif
   return Rounded(negative, kMinExponent, significand, sticky);
 }
 
-double SoftExtended::SubnormalDouble(bool negative, int exponent, std::uint64_t significand,
+double SoftExtended::SubnormalDouble(std::uint64_t sign, int exponent, std::uint64_t significand,
                                      bool sticky) {
   significand = ShiftedRight(U128(significand), kMinDoubleExponent - exponent, sticky).Low();
-  return RoundedToDouble(negative, kMinDoubleExponent, significand, sticky);
+  return RoundedToDouble(sign, kMinDoubleExponent, significand, sticky);
 }
 
 SoftExtended SoftExtended::FromUInt64(std::uint64_t value) {
@@ -212,7 +212,7 @@ double SoftExtended::UnusualToDouble() const {
     bits = sign | 0x7FF8000000000000u | ((p.significand >> 11) & ((std::uint64_t{1} << 52) - 1));
     break;
   case Kind::Finite:
-    return RoundedToDouble(p.negative, p.exponent, p.significand, false);
+    return RoundedToDouble(sign, p.exponent, p.significand, false);
   }
   return BitCast<double>(bits);
 }

@@ -64,7 +64,8 @@ public:
     if (biased < x87::kBias + kMinDoubleExponent || biased > x87::kBias + kMaxDoubleExponent ||
         (significand_ & x87::kIntegerBit) == 0)
       return UnusualToDouble();
-    return RoundedToDouble(IsNegative(), Exponent(), significand_, false);
+    return RoundedToDouble(static_cast<std::uint64_t>(signExponent_ & x87::kSign) << 48, Exponent(),
+                           significand_, false);
   }
 
   constexpr bool IsNaN() const {
@@ -115,20 +116,20 @@ private:
   static constexpr int kMinDoubleExponent = -1022;
   static constexpr int kMaxDoubleExponent = 1023;
 
-  // (-1)^negative × significand × 2^(exponent - 63), the significand's top
-  // bit set and sticky telling whether nonzero bits lie below it, rounded
-  // once to the nearest double (ties to even): below 2^-1022 shifted to that
-  // exponent first (out of line), then rounded to a subnormal or zero; beyond
-  // the range an infinity. Every narrowing to a double comes here. The
-  // significand kept, integer bit included, is added to the exponent field
-  // one below: a rounding carry to 2^53 moves it on by one (to the infinity's
-  // field at the top of the range), and a subnormal, with no integer bit,
-  // keeps the field 0 unless it rounds up to 2^-1022.
-  static double RoundedToDouble(bool negative, int exponent, std::uint64_t significand,
+  // significand × 2^(exponent - 63), the significand's top bit set and sticky
+  // telling whether nonzero bits lie below it, rounded once to the nearest
+  // double (ties to even) and given sign, the double's sign bit in place:
+  // below 2^-1022 shifted to that exponent first (out of line), then rounded
+  // to a subnormal or zero; beyond the range an infinity. Every narrowing to
+  // a double comes here. The significand kept, integer bit included, is
+  // added to the exponent field one below: a rounding carry to 2^53 moves it
+  // on by one (to the infinity's field at the top of the range), and a
+  // subnormal, with no integer bit, keeps the field 0 unless it rounds up to
+  // 2^-1022.
+  static double RoundedToDouble(std::uint64_t sign, int exponent, std::uint64_t significand,
                                 bool sticky) {
     if (exponent < kMinDoubleExponent)
-      return SubnormalDouble(negative, exponent, significand, sticky);
-    const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
+      return SubnormalDouble(sign, exponent, significand, sticky);
     if (exponent > kMaxDoubleExponent)
       return BitCast<double>(sign | 0x7FF0000000000000u); // an infinity
     std::uint64_t kept = significand >> 11;
@@ -139,7 +140,7 @@ private:
   }
   // Rounded below the double's normal range: shifted to 2^-1022's exponent,
   // then rounded.
-  static double SubnormalDouble(bool negative, int exponent, std::uint64_t significand,
+  static double SubnormalDouble(std::uint64_t sign, int exponent, std::uint64_t significand,
                                 bool sticky);
 
   // Whether a value cut to kept rounds up to nearest, ties to even: rest is
