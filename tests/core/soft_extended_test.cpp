@@ -66,6 +66,25 @@ TEST(SoftExtended, DenormalisesThenRoundsAtTheBottomOfTheRange) {
   EXPECT_TRUE(std::signbit((-smallest).ToDouble()));
 }
 
+TEST(SoftExtended, NarrowsBelowTheDoublesNormalRangeRoundedOnce) {
+  // The bits shifted out to reach 2^-1022's exponent count in the rounding.
+  const struct {
+    std::uint16_t signExponent;
+    std::uint64_t significand;
+    std::uint64_t narrowed;
+  } cases[] = {
+      {0x3BCC, 0x8000000000000000u, 0},                   // 2^-1075: a tie, to even: 0
+      {0x3BCC, 0x8000000000000001u, 1},                   // just above the tie
+      {0xBBCC, 0x80000007FFFFFFFFu, 0x8000000000000001u}, // the same, negative
+      {0x3BCB, 0xFFFFFFFFFFFFFFFFu, 0},                   // just below the tie
+      {0x3BCD, 0xC000000000000000u, 2},                   // 3 × 2^-1075: a tie, to even: 2
+      {0x3C00, 0xFFFFFFFFFFFFF800u, 0x0010000000000000u}, // up to the smallest normal
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DoubleBits(Bits(c.signExponent, c.significand).ToDouble()), c.narrowed)
+        << std::hex << c.signExponent << ":" << c.significand;
+}
+
 TEST(SoftExtended, OverflowsToInfinityAtTheTopOfEitherRange) {
   const SoftExtended largest = Bits(0x7FFE, 0xFFFFFFFFFFFFFFFFu);
   EXPECT_TRUE((largest + largest).IsInf());

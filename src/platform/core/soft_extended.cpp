@@ -112,6 +112,12 @@ SoftExtended SoftExtended::Denormalised(bool negative, int exponent, U128 signif
   return Rounded(negative, kMinExponent, significand, sticky);
 }
 
+double SoftExtended::SubnormalDouble(std::uint64_t sign, int exponent, std::uint64_t significand,
+                                     bool sticky) {
+  significand = ShiftedRight(U128(significand), kMinDoubleExponent - exponent, sticky).Low();
+  return RoundedToDouble(sign, kMinDoubleExponent, significand, sticky);
+}
+
 SoftExtended SoftExtended::FromUInt64(std::uint64_t value) {
   if (value == 0)
     return SoftExtended();
@@ -189,7 +195,7 @@ SoftExtended SoftExtended::PowerOfTen(int n) {
 
 double SoftExtended::UnusualToDouble() const {
   const Parts p = Unpack(Bits());
-  std::uint64_t sign = p.negative ? std::uint64_t{1} << 63 : 0;
+  const std::uint64_t sign = p.negative ? std::uint64_t{1} << 63 : 0;
   std::uint64_t bits = 0;
   switch (p.kind) {
   case Kind::Zero:
@@ -205,38 +211,8 @@ double SoftExtended::UnusualToDouble() const {
     // The payload's top 52 bits after the integer bit, quieted.
     bits = sign | 0x7FF8000000000000u | ((p.significand >> 11) & ((std::uint64_t{1} << 52) - 1));
     break;
-  case Kind::Finite: {
-    int exponent = p.exponent;
-    std::uint64_t significand = p.significand;
-    bool sticky = false;
-    if (exponent < -1022) {
-      const int shift = -1022 - exponent;
-      if (shift >= 64) {
-        sticky = true;
-        significand = 0;
-      } else {
-        sticky = (significand << (64 - shift)) != 0;
-        significand >>= shift;
-      }
-      exponent = -1022;
-    }
-    std::uint64_t kept = significand >> 11;
-    if (RoundsUp(kept, significand & 0x7FF, 0x400, sticky)) {
-      if (++kept == std::uint64_t{1} << 53) {
-        kept >>= 1;
-        ++exponent;
-      }
-    }
-    if (exponent > 1023) {
-      bits = sign | 0x7FF0000000000000u;
-    } else if ((kept >> 52) != 0) {
-      bits = sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-             (kept & ((std::uint64_t{1} << 52) - 1));
-    } else {
-      bits = sign | kept; // subnormal, or 0
-    }
-    break;
-  }
+  case Kind::Finite:
+    return RoundedToDouble(sign, p.exponent, p.significand, false);
   }
   return BitCast<double>(bits);
 }

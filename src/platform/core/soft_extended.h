@@ -57,20 +57,15 @@ public:
 
   constexpr ExtendedBits Bits() const { return {significand_, signExponent_}; }
   double ToDouble() const {
+    // A normal value in the double's normal range; the others (zeros,
+    // infinities, NaNs, denormals, values beyond the double's range and the
+    // encodings the unit refuses) are sorted out of line.
     const int biased = signExponent_ & x87::kExponentMask;
-    // A normal value in the double's normal range rounds to nearest (ties to
-    // even) at 53 bits. The significand kept, integer bit included, is added
-    // to the exponent field one below: a rounding carry to 2^53 moves it on
-    // by one, to the infinity's field at the top of the range.
-    if (biased < x87::kBias - 1022 || biased > x87::kBias + 1023 ||
+    if (biased < x87::kBias + kMinDoubleExponent || biased > x87::kBias + kMaxDoubleExponent ||
         (significand_ & x87::kIntegerBit) == 0)
       return UnusualToDouble();
-    std::uint64_t kept = significand_ >> 11;
-    if (RoundsUp(kept, significand_ & 0x7FF, 0x400, false))
-      ++kept;
-    const std::uint64_t sign = static_cast<std::uint64_t>(signExponent_ & x87::kSign) << 48;
-    return BitCast<double>(sign |
-                           ((static_cast<std::uint64_t>(biased - x87::kBias + 1022) << 52) + kept));
+    return RoundedToDouble(static_cast<std::uint64_t>(signExponent_ & x87::kSign) << 48, Exponent(),
+                           significand_, false);
   }
 
   constexpr bool IsNaN() const {
@@ -116,6 +111,37 @@ private:
   // A double whose exponent field is all zeros or all ones.
   static SoftExtended FromUnusualDouble(double value);
   double UnusualToDouble() const;
+
+  // The double's normal exponents.
+  static constexpr int kMinDoubleExponent = -1022;
+  static constexpr int kMaxDoubleExponent = 1023;
+
+  // significand × 2^(exponent - 63), the significand's top bit set and sticky
+  // telling whether nonzero bits lie below it, rounded once to the nearest
+  // double (ties to even) and given sign, the double's sign bit in place:
+  // below 2^-1022 shifted to that exponent first (out of line), then rounded
+  // to a subnormal or zero; beyond the range an infinity. Every narrowing to
+  // a double comes here. The significand kept, integer bit included, is
+  // added to the exponent field one below: a rounding carry to 2^53 moves it
+  // on by one (to the infinity's field at the top of the range), and a
+  // subnormal, with no integer bit, keeps the field 0 unless it rounds up to
+  // 2^-1022.
+  static double RoundedToDouble(std::uint64_t sign, int exponent, std::uint64_t significand,
+                                bool sticky) {
+    if (exponent < kMinDoubleExponent)
+      return SubnormalDouble(sign, exponent, significand, sticky);
+    if (exponent > kMaxDoubleExponent)
+      return BitCast<double>(sign | 0x7FF0000000000000u); // an infinity
+    std::uint64_t kept = significand >> 11;
+    if (RoundsUp(kept, significand & 0x7FF, 0x400, sticky))
+      ++kept;
+    return BitCast<double>(
+        sign | ((static_cast<std::uint64_t>(exponent - kMinDoubleExponent) << 52) + kept));
+  }
+  // Rounded below the double's normal range: shifted to 2^-1022's exponent,
+  // then rounded.
+  static double SubnormalDouble(std::uint64_t sign, int exponent, std::uint64_t significand,
+                                bool sticky);
 
   // Whether a value cut to kept rounds up to nearest, ties to even: rest is
   // the part cut off (half the weight of kept's last bit), and sticky tells
