@@ -7,7 +7,11 @@
 # edge-case table and 10 000 random key sequences in one run of each driver,
 # under a decimal point and under a decimal comma), checks that the programs
 # import only system DLLs, and makes the zip. Every step has a time limit, and
-# no Wine process is left when it ends, whatever way it ends.
+# no Wine process is left when it ends, whatever way it ends. The whole leg
+# runs with the address space not randomised: Wine then starts every time
+# (scripts/wine-common.sh says why).
+source "$(dirname "$0")/wine-common.sh"
+wine_fixed_layout "$@"
 source "$(dirname "$0")/leg-prelude.sh"
 
 # The reference: the x86-64 driver.
@@ -20,10 +24,7 @@ cmake --preset windows -DDENTAKU_WERROR=ON >/dev/null
 timeout 3600 cmake --build --preset windows
 leg_step "cross build ($build)"
 
-export WINEPREFIX="$PWD/$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all
-# Nothing here needs .NET or HTML, whose installers would ask to download, and
-# Wine is not to write menu entries into the user's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+export WINEPREFIX="$PWD/$build/wineprefix"
 
 # The tests' prefix (96 pixels per inch), kept between runs, and two made
 # afresh from it for each run: one whose screen is 144 pixels per inch, and
@@ -40,14 +41,6 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-# Wine's services inherit the standard streams of whatever starts them, and
-# live on after it: started by a test, they would hold ctest's (or CI's) pipes
-# open forever. So each prefix's server (kept running between programs) and
-# services start here first, with every stream on /dev/null.
-start_wine() { # prefix [wineboot option]
-  WINEPREFIX=$1 timeout 60 wineserver -p </dev/null >/dev/null 2>&1
-  WINEPREFIX=$1 timeout 180 wineboot ${2:+"$2"} </dev/null >/dev/null 2>&1
-}
 # The prefix's settings (tests/win32/wine-settings.reg.in) at a resolution,
 # through regedit, which reads a .reg file as UTF-16.
 apply_settings() { # prefix pixels-per-inch
@@ -108,8 +101,8 @@ cp -a "$WINEPREFIX" "$comma_prefix"
 start_wine "$WINEPREFIX"
 start_wine "$comma_prefix"
 # Wine's own error messages are kept for the comparison's starts of Wine: a
-# start that fails (seen, rarely: status 1 and no output) then says why on
-# the standard error the comparer shows with a differing run.
+# start that fails then says why on the standard error the comparer shows
+# with a differing run.
 WINEDEBUG=-all,err+all LEG_COMMA_OTHER="env WINEPREFIX=$comma_prefix wine $build/src/dentaku-keys.exe" \
   leg_compare_drivers "wine $build/src/dentaku-keys.exe" "$build/compare-input.txt" \
   --other-table windows
