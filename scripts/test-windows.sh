@@ -92,7 +92,7 @@ leg_step "tests under Wine"
 # in a throw-away copy of the tests' prefix: a prefix started under another
 # locale takes its code pages, and on a new OEM code page Wine puts back its
 # own FontLink\SystemLink, without the link the boxes' Japanese is drawn
-# through (the prefix the README has users run dentaku.exe in).
+# through (the prefix docs/windows.md has users run dentaku.exe in).
 stop_wine
 comma_prefix="$WINEPREFIX-comma"
 prefixes+=("$comma_prefix")
