@@ -417,13 +417,29 @@ def test_phone_size(page, options, controls, url):
         page.engine.viewport(1024, 768)
 
 
-def test_wasm_fetched_once(page, options, server):
-    """A first visit in a fresh profile fetches the WebAssembly once, the
-    service worker's cache filled from that fetch."""
-    page.engine.js_async("""var done = arguments[arguments.length - 1];
-        navigator.serviceWorker.ready.then(function () { done(true); });""")
-    wasm = {path: n for path, n in server.requests.items() if path.startswith("/index.wasm")}
-    check(wasm == {"/index.wasm": 1}, "the first visit fetched %r" % wasm)
+def test_each_file_once(page, options, server):
+    """A first visit, at the folder's address and at index.html, in folders no
+    service worker has seen, from a server whose answers an HTTP cache may
+    keep (as a host's are): every file crosses the network once, the service
+    worker's cache filled from what the page fetched."""
+    server.store = True
+    try:
+        for name, address in (("folder", ""), ("page", "index.html")):
+            folder = "/fresh-%s-once-%s/" % (page.engine.name, name)
+            page.open(page.engine.url(folder[1:] + address))
+            page.engine.js_async("""var done = arguments[arguments.length - 1];
+                navigator.serviceWorker.ready.then(function () { done(true); });""")
+            fetched = {path[len(folder):]: n for path, n in server.requests.items()
+                       if path.startswith(folder)}
+            # Chromium fetches the manifest's icon on its own schedule, which
+            # may cross the page's keeping it: not held to once (yet).
+            if page.engine.name == "chromium":
+                fetched.pop("icon-192.png", None)
+            check(set(fetched) >= {address, "index.js", "index.wasm", "sw.js"}
+                  and all(n == 1 for n in fetched.values()),
+                  "a first visit at %s fetched %r" % (folder + address, fetched))
+    finally:
+        server.store = False
 
 
 # Every element of the window, marked as seen before the program is live.
@@ -437,20 +453,24 @@ STATUS = """var s = document.getElementById('dentaku-status');
     return [s.dataset.state || '', s.hidden, +s.dataset.since || 0, s.innerText.trim()];"""
 
 
-def early_presses(page, server, name, early, late, shows_then, want):
+def early_presses(page, server, name, early, shows_before, late, shows_then, want):
     """The window used before the program is there (its WebAssembly held
-    back), in a folder no service worker controls: the presses, clicks, keys
-    and typing, are kept, and once the program is live they count, in order,
-    on the very elements the user saw."""
+    back), in a folder no service worker controls: it is the window the
+    program starts (its display, selection and focus), what is typed shows as
+    typed, the presses, clicks and keys, are kept, and once the program is
+    live they count, in order, on the very elements the user saw, with the
+    display's text as the user left it."""
     folder = "fresh-%s-%s/" % (page.engine.name, name)
     wasm = "/" + folder + "index.wasm"
     server.hold(wasm)
     try:
         page.engine.get(page.engine.url(folder + "index.html"))
         count = page.js(MARK_WINDOW)
+        if name == "split":  # once, in each engine: the window as the program starts it
+            test_start(page, None)
         early(page)
-        check(page.display() == "", "%s: the display changed before the program was there: %r"
-              % (name, page.display()))
+        check(page.display() == shows_before, "%s: before the program was there the display "
+              "showed %r, not %r" % (name, page.display(), shows_before))
         if name == "keys":  # once, in each engine: the page says it is getting ready
             page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'slow'", 10)
             state = page.js(STATUS)
@@ -486,26 +506,77 @@ def typed(text):
     return lambda page: page.keys(text)
 
 
-# name, what the user does before the program is live, what the display
-# shows once it is, what the user does after, the display then.
+def select_display(page):
+    page.engine.click("Edit1")
+    page.keys(("Control", "a"))
+
+
+# name, what the user does before the program is live, what the display shows
+# then, and once it is live, what the user does after, the display then.
 EARLY_PRESSES = [
-    ("split", press("1", "+"), "1", press("2", "＝"), "3"),
-    ("all-early", press("7", "×", "6", "＝"), "42", steps(), "42"),
-    ("typed", steps(lambda page: page.engine.click("Edit1"), typed("12"), press("+")), "12",
-     press("3", "＝"), "15"),
-    ("pasted", steps(lambda page: page.engine.click("Edit1"),
-                     lambda page: page.engine.insert_text("8"), press("×")), "8",
-     press("5", "＝"), "40"),
+    ("split", press("1", "+"), "0", "1", press("2", "＝"), "3"),
+    ("all-early", press("7", "×", "6", "＝"), "0", "42", steps(), "42"),
+    ("typed", steps(select_display, typed("12"), press("+")), "12", "12", press("3", "＝"), "15"),
+    ("pasted", steps(select_display, lambda page: page.engine.insert_text("8"), press("×")), "8",
+     "8", press("5", "＝"), "40"),
+    # Typed after a key: the key's digit, then the text as the user left it.
+    ("typed-after-key", steps(press("9", "+"), select_display, typed("4"), press("＝")), "4",
+     "13", steps(), "13"),
+    ("typed-last", steps(press("6", "×"), lambda page: page.engine.click("Edit1"),
+                         lambda page: page.keys(("End",), ("Backspace",), "7")),
+     "7", "7", press("＝"), "42"),
     ("keys", steps(lambda page: page.engine.click("Edit1"), lambda page: page.keys(("Tab",)),
                    focus_key("7"), lambda page: page.activate("Enter"),
                    lambda page: page.keys(("ArrowRight",)), lambda page: page.activate(" ")),
-     "78", steps(), "78"),
+     "0", "78", steps(), "78"),
 ]
 
 
 def test_early_presses(page, options, server):
-    for name, early, shows_then, late, want in EARLY_PRESSES:
-        early_presses(page, server, name, early, late, shows_then, want)
+    for name, early, shows_before, shows_then, late, want in EARLY_PRESSES:
+        early_presses(page, server, name, early, shows_before, late, shows_then, want)
+
+
+# Whether a key and the display show their text in the system's colour for
+# what cannot be used (GrayText, as a span of that colour shows it).
+LOOKS_DISABLED = """var probe = document.createElement('span'); probe.style.color = 'GrayText';
+    document.body.append(probe); var grey = getComputedStyle(probe).color; probe.remove();
+    return ['Button5', 'Edit1'].map(function (id) {
+      return getComputedStyle(document.getElementById(id)).color == grey; });"""
+
+
+def check_status_on_screen(page, how):
+    """The word outside the window within the screen of a phone held either way."""
+    try:
+        for width, height in ((360, 640), (640, 360)):
+            page.engine.viewport(width, height)
+            page.wait_for("return window.innerHeight == %d" % height, 5)
+            page.engine.wait_frames()  # the resize's event handled
+            seen = page.js("""var r = document.getElementById('dentaku-retry').getBoundingClientRect();
+                var w = document.querySelector('.form').getBoundingClientRect();
+                return [r.bottom <= innerHeight && r.right <= innerWidth && r.top >= w.bottom,
+                        r.bottom, innerHeight];""")
+            check(seen[0], "%s at %d x %d: the reload button at %r" % (how, width, height, seen))
+    finally:
+        page.engine.viewport(1024, 768)
+
+
+def test_late_start(page, options, server):
+    """The program arriving after the page gave up on it: the calculator works,
+    and neither the failure nor the disabled look stays."""
+    folder = "fresh-%s-late/" % page.engine.name
+    wasm = "/" + folder + "index.wasm"
+    server.hold(wasm)
+    try:
+        page.engine.get(page.engine.url(folder + "index.html"))
+        page.js("DentakuWindow.fail()")  # the page's time limit, run out
+        check(page.js(STATUS)[0] == "failed", "the page did not give up: %r" % page.js(STATUS))
+    finally:
+        server.release(wasm)
+    page.wait_for("return document.getElementById('dentaku-status').hidden", 20)
+    test_add(page, options)
+    check(page.js(STATUS)[:2] == ["", True] and page.js(LOOKS_DISABLED) == [False, False],
+          "after a late start the page says %r" % page.js(STATUS))
 
 
 def test_start_fails(page, options, server, b):
@@ -524,6 +595,9 @@ def test_start_fails(page, options, server, b):
                   and state[3].endswith("もう一度読み込む"), "%s: the page says %r" % (how, state))
             check(page.js("return document.querySelectorAll('dialog').length") == 0,
                   "%s: a box opened" % how)
+            check(page.js(LOOKS_DISABLED) == [True, True], "%s: the keys look usable" % how)
+            if how == "missing":
+                check_status_on_screen(page, how)
         finally:
             server.fail(wasm, None)
         page.engine.click("dentaku-retry")
@@ -793,18 +867,18 @@ def run_engine(engine, options, controls, order):
 
 
 def run_all(b, options, controls, order, served):
-    url = b.url("index.html")
+    url = b.url("")  # the folder's address, as a host publishes it
     file_url = "file://" + os.path.abspath(os.path.join(options.page_dir, "dentaku.html"))
     page = Page(b)
     # Before any service worker: the window used before the program is live.
     failures = run("presses before the program is live",
                    lambda: test_early_presses(page, options, b.server))
     failures += run("a start that fails", lambda: test_start_fails(page, options, b.server, b))
+    failures += run("a late start", lambda: test_late_start(page, options, b.server))
     failures += run("a page built from another description",
                     lambda: test_other_window(page, options, served, b))
+    failures += run("each file fetched once", lambda: test_each_file_once(page, options, b.server))
     page.open(url)
-    failures += run("the WebAssembly fetched once",
-                    lambda: test_wasm_fetched_once(page, options, b.server))
     # While the first visit's service worker is still running: WebKitGTK's
     # automation session cannot start a stopped one again without its server.
     failures += run("offline once visited", lambda: test_offline(page, options, b.server, url))

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The page's library: its sources (in this folder) and its window built from
-# the generated description. The page itself is cmake/web-page.cmake's.
+# the generated description. The page itself is page.cmake's.
 set(DENTAKU_UI_SOURCES_web
   boxes.cpp boxes.h
   page.cpp page.h
