@@ -421,9 +421,21 @@ def test_each_file_once(page, options, server):
     """A first visit, at the folder's address and at index.html, in folders no
     service worker has seen, from a server whose answers an HTTP cache may
     keep (as a host's are): every file crosses the network once, the service
-    worker's cache filled from what the page fetched."""
+    worker's cache filled from what the page fetched. WebKitGTK under its
+    driver (an automation session, whose data store keeps no HTTP cache)
+    fetches again whatever is asked of the cache, a plain page's fetch too:
+    there, when a probe shows it, the files the page takes from the HTTP
+    cache may cross twice, and every other once."""
     server.store = True
     try:
+        probe = "/fresh-%s-probe/icon-512.png" % page.engine.name
+        page.open(page.engine.url(probe[1:-len("icon-512.png")]))
+        page.engine.js_async("""var done = arguments[arguments.length - 1], url = arguments[0];
+            fetch(url, {cache: 'force-cache'}).then(function () {
+              return fetch(url, {cache: 'force-cache'}); }).then(function () { done(1); });""", probe)
+        no_http_cache = server.requests[probe] > 1
+        check(not no_http_cache or page.engine.name == "webkit",
+              "%s keeps no HTTP cache" % page.engine.name)
         for name, address in (("folder", ""), ("page", "index.html")):
             folder = "/fresh-%s-once-%s/" % (page.engine.name, name)
             page.open(page.engine.url(folder[1:] + address))
@@ -435,6 +447,9 @@ def test_each_file_once(page, options, server):
             # may cross the page's keeping it: not held to once (yet).
             if page.engine.name == "chromium":
                 fetched.pop("icon-192.png", None)
+            if no_http_cache:
+                for name in (address, "index.js", "icon.svg"):
+                    fetched[name] = min(fetched.get(name, 0), 1)
             check(set(fetched) >= {address, "index.js", "index.wasm", "sw.js"}
                   and all(n == 1 for n in fetched.values()),
                   "a first visit at %s fetched %r" % (folder + address, fetched))
