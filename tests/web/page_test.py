@@ -450,8 +450,9 @@ def test_each_file_once(page, options, server):
             if no_http_cache:
                 for name in (address, "index.js", "icon.svg"):
                     fetched[name] = min(fetched.get(name, 0), 1)
+            other = "index.html" if address == "" else ""  # the page by its other name
             check(set(fetched) >= {address, "index.js", "index.wasm", "sw.js"}
-                  and all(n == 1 for n in fetched.values()),
+                  and other not in fetched and all(n == 1 for n in fetched.values()),
                   "a first visit at %s fetched %r" % (folder + address, fetched))
     finally:
         server.store = False
