@@ -11,7 +11,7 @@ tests or of the start-up benchmark, in one of three engines, all from Debian:
 Each reaches no host but 127.0.0.1 and starts with a fresh profile. The three
 are driven through the same few calls (Engine); what only Chromium can do is
 reached through Engine.cdp, which the others do not have. The server counts
-the requests for each path (with its query), serves the site under any folder
+the requests for each path (with its query) and the bodies it sends, serves the site under any folder
 /fresh-NAME/ too (a page no service worker controls yet), can hold a file back
 or fail it (Server.hold, Server.fail), and puts a hook first in the head
 of every HTML page it serves that posts the page's console errors and warnings
@@ -84,6 +84,7 @@ class Server(http.server.ThreadingHTTPServer):
         self.held = {}     # path: threading.Event, set when it may go
         self.link = None   # a slow link (Link) all answers share, or None
         self.sent = collections.Counter()  # each path's bytes sent (bodies)
+        self.downloads = collections.Counter()  # each path's bodies sent (not a 304)
         self.store = False  # True: answers may be kept in an HTTP cache, revalidated
         self.failing = {}  # path: "missing", "broken" or "refused"
         self.lock = threading.Lock()
@@ -211,6 +212,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def send_body(self, body):
         with self.server.lock:
             self.server.sent[urllib.parse.urlsplit(self.path).path] += len(body)
+            self.server.downloads[urllib.parse.urlsplit(self.path).path] += 1
         try:
             if self.server.link:
                 self.server.link.send(self.wfile, body)

@@ -420,12 +420,14 @@ def test_phone_size(page, options, controls, url):
 def test_each_file_once(page, options, server):
     """A first visit, at the folder's address and at index.html, in folders no
     service worker has seen, from a server whose answers an HTTP cache may
-    keep (as a host's are): every file crosses the network once, the service
-    worker's cache filled from what the page fetched. WebKitGTK under its
-    driver (an automation session, whose data store keeps no HTTP cache)
-    fetches again whatever is asked of the cache, a plain page's fetch too:
-    there, when a probe shows it, the files the page takes from the HTTP
-    cache may cross twice, and every other once."""
+    keep (as a host's are, revalidated): every file is asked for once and
+    crosses the network once, the service worker's cache filled from what the
+    page fetched. Chromium asks again for the manifest's icon on its own
+    (answered 304, not downloaded again). WebKitGTK under its driver (an
+    automation session, whose data store keeps no HTTP cache) downloads again
+    whatever is asked of that cache, a plain page's fetch too: there, when a
+    probe shows it, the files the page takes from the HTTP cache may cross
+    twice, and every other once."""
     server.store = True
     try:
         probe = "/fresh-%s-probe/icon-512.png" % page.engine.name
@@ -433,7 +435,7 @@ def test_each_file_once(page, options, server):
         page.engine.js_async("""var done = arguments[arguments.length - 1], url = arguments[0];
             fetch(url, {cache: 'force-cache'}).then(function () {
               return fetch(url, {cache: 'force-cache'}); }).then(function () { done(1); });""", probe)
-        no_http_cache = server.requests[probe] > 1
+        no_http_cache = server.downloads[probe] > 1
         check(not no_http_cache or page.engine.name == "webkit",
               "%s keeps no HTTP cache" % page.engine.name)
         for name, address in (("folder", ""), ("page", "index.html")):
@@ -441,19 +443,21 @@ def test_each_file_once(page, options, server):
             page.open(page.engine.url(folder[1:] + address))
             page.engine.js_async("""var done = arguments[arguments.length - 1];
                 navigator.serviceWorker.ready.then(function () { done(true); });""")
-            fetched = {path[len(folder):]: n for path, n in server.requests.items()
-                       if path.startswith(folder)}
-            # Chromium fetches the manifest's icon on its own schedule, which
-            # may cross the page's keeping it: not held to once (yet).
+            asked, downloaded = ({path[len(folder):]: n for path, n in counts.items()
+                                  if path.startswith(folder)}
+                                 for counts in (server.requests, server.downloads))
+            allowed = {name: 1 for name in asked}
             if page.engine.name == "chromium":
-                fetched.pop("icon-192.png", None)
+                allowed["icon-192.png"] = 2
             if no_http_cache:
-                for name in (address, "index.js", "icon.svg"):
-                    fetched[name] = min(fetched.get(name, 0), 1)
+                allowed.update({address: 2, "index.js": 2})
             other = "index.html" if address == "" else ""  # the page by its other name
-            check(set(fetched) >= {address, "index.js", "index.wasm", "sw.js"}
-                  and other not in fetched and all(n == 1 for n in fetched.values()),
-                  "a first visit at %s fetched %r" % (folder + address, fetched))
+            check(set(asked) >= {address, "index.js", "index.wasm", "sw.js"} and other not in asked
+                  and all(n <= allowed[name] for name, n in asked.items())
+                  and all(n == 1 or (no_http_cache and name in (address, "index.js"))
+                          for name, n in downloaded.items()),
+                  "a first visit at %s asked for %r, downloaded %r" % (folder + address, asked,
+                                                                      downloaded))
     finally:
         server.store = False
 

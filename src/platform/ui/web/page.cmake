@@ -20,8 +20,10 @@ set(DENTAKU_WEB_LINK_OPTIONS
 # The window's own script, written into both pages after the window (its keys
 # work from the first paint; window.js); the policy allows it by its hash.
 file(READ ${DENTAKU_WEB_DIR}/window.js DENTAKU_WEB_WINDOW)
-# The tab's icon (data/dentaku.svg): the site's own file, the one-file page's
-# inside it, as a data: address without its comments.
+# The tab's icon (data/dentaku.svg) inside both pages, as a data: address
+# without its comments: a browser loads a page's icon late, on its own (WebKit
+# once the page has loaded), so that an icon fetched as a file could cross the
+# page's own keeping of it for the service worker and be downloaded twice.
 include(${PROJECT_SOURCE_DIR}/cmake/icon.cmake)
 file(READ ${DENTAKU_ICON_SVG} icon_url)
 string(REGEX REPLACE "<\\?xml[^>]*>|<!--[^>]*-->" "" icon_url "${icon_url}")
@@ -50,11 +52,11 @@ add_custom_command(
   COMMENT "The window as the program starts it"
   VERBATIM)
 
-# dentaku_web_page(TARGET NAME HEAD ICON [options]): the page NAME.html in the
-# build tree's top directory; HEAD goes in its head, ICON is its tab's icon.
-function(dentaku_web_page target name head icon)
+# dentaku_web_page(TARGET NAME HEAD [options]): the page NAME.html in the
+# build tree's top directory; HEAD goes in its head.
+set(DENTAKU_WEB_ICON "data:image/svg+xml,${icon_url}")
+function(dentaku_web_page target name head)
   set(DENTAKU_WEB_HEAD "${head}")
-  set(DENTAKU_WEB_ICON "${icon}")
   set(configured ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.in.html)
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
   configure_file(${DENTAKU_WEB_SHELL} ${configured} @ONLY)
@@ -91,9 +93,8 @@ file(READ ${DENTAKU_WEB_DIR}/site.js DENTAKU_WEB_SITE_SCRIPT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${DENTAKU_WEB_DIR}/site.js)
 dentaku_web_page(dentaku-page index
-  "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script>\n${DENTAKU_WEB_SITE_SCRIPT}</script>\n"
-  "icon.svg")
-dentaku_web_page(dentaku-page-file dentaku "" "data:image/svg+xml,${icon_url}" -sSINGLE_FILE=1)
+  "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script>\n${DENTAKU_WEB_SITE_SCRIPT}</script>\n")
+dentaku_web_page(dentaku-page-file dentaku "" -sSINGLE_FILE=1)
 
 # The whole site in one folder, build-web/site/, ready to publish: the page,
 # its script and WebAssembly, the manifest, the icons (from data/dentaku.svg)

@@ -36,8 +36,7 @@ var Module = (function() {
   // Each as [the address it is fetched from, the names it is kept under].
   var FETCHED = [
     [ location.href.split("#")[0], [ "index.html", "./" ] ], [ "index.js", [ "index.js" ] ],
-    [ "manifest.webmanifest", [ "manifest.webmanifest" ] ], [ "icon.svg", [ "icon.svg" ] ],
-    [ "icon-192.png", [ "icon-192.png" ] ]
+    [ "manifest.webmanifest", [ "manifest.webmanifest" ] ], [ "icon-192.png", [ "icon-192.png" ] ]
   ];
   function Keep(cache, file) {
     return fetch(file[0], {cache : "force-cache"})
