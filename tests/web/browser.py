@@ -453,17 +453,19 @@ def start_xvfb(width, height):
 
 class Firefox(Engine):
     """firefox-esr through tests/web/firefox.mjs (puppeteer-core over
-    WebDriver BiDi), one JSON command a line."""
+    WebDriver BiDi), one JSON command a line; prefs, Firefox's own settings
+    beside the profile's."""
     name = "firefox"
 
-    def __init__(self, served_dir, head=b""):
+    def __init__(self, served_dir, head=b"", prefs=None):
         super().__init__(served_dir, head)
         if not (HERE / "node_modules/puppeteer-core").is_dir():
             self.server.stop()
             raise RuntimeError("puppeteer-core is missing: run `npm ci` in tests/web")
         self.bridge = subprocess.Popen(
             ["node", str(HERE / "firefox.mjs")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            env=dict(os.environ, DENTAKU_FIREFOX=FIREFOX), text=True, encoding="utf-8",
+            env=dict(os.environ, DENTAKU_FIREFOX=FIREFOX, DENTAKU_FIREFOX_PREFS=json.dumps(prefs or {})),
+            text=True, encoding="utf-8",
             start_new_session=True)
         self.browser_pid = None
         try:

@@ -35,6 +35,7 @@ Run it with Debian's /usr/bin/python3 (selenium is Debian's python3-selenium).
 import argparse
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -794,29 +795,60 @@ def test_touch_phone(page, options, controls, url):
         cdp("Emulation.clearDeviceMetricsOverride", {})
 
 
+def contrast(one, other):
+    """The contrast ratio of two CSS colours "rgb(r, g, b)", as WCAG 2 counts it."""
+    def luminance(colour):
+        channels = [int(c) / 255 for c in re.findall(r"\d+", colour)[:3]]
+        r, g, b = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    high, low = sorted((luminance(one), luminance(other)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
 def test_forced_colours(page, options, url):
-    """Chromium only (its media emulation): in forced colours the caption bar
-    and the error box's icon keep the user's colours, apart from what is
-    around them."""
+    """Chromium (its media emulation): in forced colours the caption bar and
+    the error box's icon keep the user's colours, apart from what is around
+    them, the caption readable."""
     cdp = page.engine.cdp
     cdp("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
     try:
-        page.open(url + "?forced")
-        page.clear_display()
-        page.keys("abc")
-        page.press("＝")
-        colours = page.js("""function Of(e, pseudo) { return getComputedStyle(e, pseudo).backgroundColor; }
-            var caption = document.querySelector('.caption'), icon = document.querySelector('.box .icon');
-            return [Of(caption), Of(caption.parentNode), getComputedStyle(caption).color,
-                    Of(icon), Of(icon.closest('.box')), Of(icon, '::before')];""")
-        check(colours[0] != colours[1] and colours[0] != colours[2],
-              "the caption bar in forced colours: %r" % colours[:3])
-        check(colours[3] != colours[4] and colours[3] != colours[5],
-              "the error icon in forced colours: %r" % colours[3:])
-        page.engine.screenshot(os.path.join(options.page_dir, "screenshot-chromium-forced.png"))
-        page.activate("Enter")
+        check_forced_colours(page, options, url)
     finally:
         cdp("Emulation.setEmulatedMedia", {"features": []})
+
+
+def test_firefox_forced_colours(options, served):
+    """Firefox with its colours forced (its own palette, whose Highlight and
+    HighlightText are 2.9:1 apart): the same checks as in Chromium."""
+    b = browser_module.Firefox(served, prefs={"browser.display.document_color_use": 2})
+    try:
+        page = Page(b)
+        check(page.js("return matchMedia('(forced-colors: active)').matches"), "no forced colours")
+        check_forced_colours(page, options, b.url(""))
+    finally:
+        b.close()
+
+
+def check_forced_colours(page, options, url):
+    """The caption bar and the error icon apart from what is around them,
+    the caption's text at least 4.5:1 against its bar."""
+    page.open(url + "?forced")
+    page.clear_display()
+    page.keys("abc")
+    page.press("＝")
+    colours = page.js("""function Of(e, pseudo) { return getComputedStyle(e, pseudo).backgroundColor; }
+        var caption = document.querySelector('.caption'), icon = document.querySelector('.box .icon');
+        return [Of(caption), Of(caption.parentNode), getComputedStyle(caption).color,
+                Of(icon), Of(icon.closest('.box')), Of(icon, '::before')];""")
+    check(colours[0] != colours[1] and colours[0] != colours[2],
+          "the caption bar in forced colours: %r" % colours[:3])
+    check(contrast(colours[0], colours[2]) >= 4.5, "the caption's text in forced colours "
+          "has %.2f:1 against its bar" % contrast(colours[0], colours[2]))
+    check(colours[3] != colours[4] and colours[3] != colours[5],
+          "the error icon in forced colours: %r" % colours[3:])
+    page.engine.screenshot(os.path.join(options.page_dir,
+                                        "screenshot-%s-forced.png" % page.engine.name))
+    page.activate("Enter")
 
 
 def test_decimal_comma(page, options, url):
@@ -944,6 +976,9 @@ def run_all(b, options, controls, order, served):
         failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
         failures += run("forced colours", lambda: test_forced_colours(page, options, url))
         failures += run("installable", lambda: test_installable(page, options, url))
+    if b.name == "firefox":
+        failures += run("forced colours (a Firefox of its own)",
+                        lambda: test_firefox_forced_colours(options, served))
     messages = b.console()
     failures += run("no error or warning on the console",
                     lambda: check(not messages, "the console: %r" % messages))
