@@ -266,17 +266,20 @@ def test_markup_is_text(page, options):
     page.activate("Enter")
 
 
-def check_keys_scaled(page, controls, scale):
-    """Every key at its description's place and width times scale, within a
+def check_keys_scaled(page, controls, scale, tall=None):
+    """Every key at its description's place and size times scale (its height
+    and top times tall, when the window grew taller than wide), within a
     pixel: the window scales as a whole, its keys never move against each other."""
+    tall = tall or scale
     keys = page.js("""var c = document.querySelector('.client').getBoundingClientRect(); var out = {};
         document.querySelectorAll('.client button').forEach(function(e) {
-          var r = e.getBoundingClientRect(); out[e.id] = [r.left - c.left, r.top - c.top, r.width]; });
+          var r = e.getBoundingClientRect();
+          out[e.id] = [r.left - c.left, r.top - c.top, r.width, r.height]; });
         return out;""")
-    for name, (x, y, w) in keys.items():
+    for name, got in keys.items():
         want = controls[name]["rect"]
-        check(abs(x - want[0] * scale) < 1 and abs(y - want[1] * scale) < 1 and
-              abs(w - want[2] * scale) < 1, "%s moved on the phone: %r" % (name, (x, y, w)))
+        check(all(abs(g - w * s) < 1 for g, w, s in zip(got, want, (scale, tall, scale, tall))),
+              "%s moved on the phone: %r" % (name, got))
 
 
 def test_hostile_texts(page, options):
@@ -765,12 +768,19 @@ def test_touch_phone(page, options, controls, url):
     cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     try:
         page.open(url)
-        frame = page.js("var r = document.querySelector('.form').getBoundingClientRect(); return [r.left, r.right, r.width];")
-        check(frame[0] >= 0 and frame[1] <= 360, "the window reaches %r on a 360 px screen" % frame)
+        frame = page.js("""var f = document.querySelector('.form'), r = f.getBoundingClientRect();
+            return [r.left, r.right, r.width, r.bottom, r.height / f.offsetHeight];""")
+        check(frame[0] >= 0 and frame[1] <= 360 and frame[3] <= 640,
+              "the window reaches %r on a 360 x 640 screen" % frame)
         check(page.js("return matchMedia('(pointer: coarse)').matches"), "no touch screen")
         scale = frame[2] / 280
         check(scale > 1, "the window did not grow on a touch screen: %r" % scale)
-        check_keys_scaled(page, controls, scale)
+        check_keys_scaled(page, controls, scale, frame[4])
+        # Each key a finger's height, 44 px at least.
+        lowest = page.js("""return Math.min.apply(null, Array.prototype.map.call(
+            document.querySelectorAll('.client button'),
+            function (e) { return e.getBoundingClientRect().height; }));""")
+        check(lowest > 43.99, "a key on the touch screen is %.1f px high" % lowest)
         point = page.js("""var r = document.getElementById('Button7').getBoundingClientRect();
             return [r.left + r.width / 2, r.top + r.height / 2];""")
         for kind in ("touchStart", "touchEnd"):

@@ -2,12 +2,14 @@
 // The window's own script, written into the page (both the site's page and
 // the one-file page) before the window, so that the window works from its
 // first paint, before the program is there: it moves the focus with Tab and
-// the arrows as a desktop window does, keeps every press on a key and every
-// edit of a text field in order until the program takes them
-// (DentakuWindow.live, from page.js), and, once the window is there
-// (DentakuWindow.start, written after it), scales it to the screen. Presses
-// made early and presses made later reach the program by the same function,
-// in the order the user made them. While the program is not there the page
+// the arrows as a desktop window does, keeps every press on a key, and each
+// text field's text as the user edits it between presses, in order until the
+// program takes them (DentakuWindow.live, from page.js), and, once the window
+// is there (DentakuWindow.start, written after it), shows it as the program
+// starts it and scales it to the screen. Presses made early and presses made
+// later reach the program by the same function, in the order the user made
+// them; a text typed early shows as it is typed, and is the program's once
+// it is live. While the program is not there the page
 // says so, after a short while, outside the window; if it cannot start, the
 // page says so and offers to try again. The page's marks (performance.mark)
 // show where its start goes: dentaku-runtime-ready, dentaku-form-created
@@ -23,6 +25,7 @@ var DentakuWindow = (function() {
   "use strict";
   var SLOW = 1000;     // a start this fast shows no word of it
   var GIVE_UP = 60000; // no program by then: it is not coming
+  var FINGER = 44;     // CSS pixels: the height of a control a finger presses
   var kept = [];
   var take = null;
   var failed = false;
@@ -164,12 +167,15 @@ var DentakuWindow = (function() {
   // both). The window scales as a whole to fit a narrow screen (a phone's)
   // with the word outside it, when there is one, below it, and on a touch
   // screen grows to fill it; its keys never move against each other. The
-  // boxes take the same scale (--window-scale).
+  // boxes take the same scale, the window's width's (--window-scale).
   function Start() {
     var root = document.getElementById("dentaku"), frame = root.querySelector(".form");
     var status = document.getElementById("dentaku-status");
     var width = frame.offsetWidth, height = frame.offsetHeight;
     var coarse = window.matchMedia("(pointer: coarse)");
+    var lowest = Math.min.apply(
+        null, Array.prototype.map.call(frame.querySelectorAll(".client input, .client button"),
+                                       function(c) { return c.offsetHeight; }));
     var focus = root.querySelector("[autofocus]");
     if (focus && !frame.contains(document.activeElement))
       focus.focus();
@@ -184,9 +190,17 @@ var DentakuWindow = (function() {
       if (scale > 1 && !coarse.matches)
         scale = 1;
       scale = Math.max(scale, 0.25);
-      frame.style.transform = scale == 1 ? "" : "scale(" + scale + ")";
+      // On a touch screen with room to spare below, the window grows taller
+      // still, until its lowest key is a finger's height.
+      var tall = scale;
+      if (coarse.matches)
+        tall =
+            Math.max(scale, Math.min(FINGER / lowest, (window.innerHeight - 8 - below) / height));
+      frame.style.transform = scale == 1 && tall == 1
+                                  ? ""
+                                  : "scale(" + scale + (tall == scale ? "" : ", " + tall) + ")";
       root.style.width = Math.ceil(width * scale) + "px";
-      root.style.height = Math.ceil(height * scale) + "px";
+      root.style.height = Math.ceil(height * tall) + "px";
       document.documentElement.style.setProperty("--window-scale", coarse.matches ? scale : 1);
     };
     Fit();
