@@ -8,14 +8,6 @@
       control), calling the member of that name. HEADER is the include that
       declares the class. A name the class does not have is a compile error.
 
-  formgen.py picture UI SHELL OUT
-      The web page's shell (SHELL) with the window written in it where it says
-      <!--window-->: the form and its controls, each element named for its
-      control, so that the page shows the window from its first byte; the
-      program adopts these elements by name and gives them their behaviour,
-      and builds none. Where the shell's style sheet says /*window*/, the
-      window's colours, font, size and the controls' places as CSS.
-
   formgen.py neutral UI OUT
       For the backends with no designer of their own (win32, web, headless), the
       header uic would write for Qt: namespace Ui, a class with one member per
@@ -26,13 +18,13 @@
       colours and character sets by name.
 
 Every rule of a description is checked here, for every backend (the handler
-table is built on each): known properties, classes, system colours, character
+table is built on each; the web page's drawing, src/platform/ui/web/pagegen.py,
+reads descriptions through Description here): known properties, classes, system colours, character
 sets and font styles, a font height other than 0, handler names that are C++
 names and only on controls with a click event, tab stops that name controls,
 once each. A fault stops the build with the file, the control and the rule.
 Runs on the build machine with the Python standard library only.
 """
-import html
 import os
 import re
 import sys
@@ -51,20 +43,6 @@ def system_colour_names():
 
 
 SYSTEM_COLOURS = {name: "SystemColor::" + name[2:] for name in system_colour_names()}
-# The system colours as a page's CSS names them: the page's style sheet, which
-# both the drawn and the live window take, is written from them.
-CSS_COLOURS = {
-    "clBtnFace": "ButtonFace",
-    "clBtnText": "ButtonText",
-    "clWindow": "Field",
-    "clWindowText": "FieldText",
-    "clHighlight": "Highlight",
-    "clHighlightText": "HighlightText",
-    "clInfoBk": "InfoBackground",
-    "clInfoText": "InfoText",
-    "clWindowFrame": "WindowFrame",
-}
-assert set(CSS_COLOURS) == set(SYSTEM_COLOURS), "a system colour without its CSS name"
 CHARSETS = {
     "DEFAULT_CHARSET": "Charset::Default",
     "ANSI_CHARSET": "Charset::Ansi",
@@ -262,81 +240,12 @@ def neutral_header(d):
     return "\n".join(lines)
 
 
-def window_style(d):
-    """The window's colours, font, size and its controls' places as CSS, for
-    the page's style sheet (the page allows no style attribute): the font stack
-    (the description's face first, then the faces that stand for it where it is
-    missing, as the desktop substitutes them, then any sans-serif face) for
-    every text of the page, the colours and size for the client."""
-    f = d.form
-    face = (f.get("font", {}).get("family") or "").replace('"', "")
-    geometry = f.get("geometry", {})
-    lines = [
-        f':root {{ --window-font: "{face}", "MS PGothic", "IPAPGothic", sans-serif; '
-        f"--window-width: {geometry.get('width', 0)}px; --window-height: {geometry.get('height', 0)}px; "
-        f"--window-face: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
-        f"--window-text: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; }}",
-        f".client {{ background: light-dark(var(--window-face), var(--face)); "
-        f"color: light-dark(var(--window-text), var(--face-text)); "
-        f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}",
-        f"#{d.class_name} {{ width: var(--window-width); height: var(--window-height); }}",
-    ]
-    for c in d.controls:
-        g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
-        lines.append(f"#{c['name']} {{ left: {g['x']}px; top: {g['y']}px; "
-                     f"width: {g['width']}px; height: {g['height']}px; }}")
-    return "\n".join(lines)
-
-
-def accessible(c):
-    """The control's accessible name and description as attributes."""
-    out = ""
-    for attribute, key in (("aria-label", "accessibleName"), ("aria-description", "accessibleDescription")):
-        if c.get(key):
-            out += f' {attribute}="{html.escape(c[key])}"'
-    return out
-
-
-def picture(d):
-    """The whole window as HTML, the one the program adopts: the frame (its id
-    the form's class name) headed by the caption, the client area, and each
-    control (its id the control's name) in tab order, with its accessible
-    texts; the first control in tab order has the focus from the start."""
-    f = d.form
-    caption = html.escape(f.get("windowTitle", ""))
-    lines = [
-        f'<section class="form" id="{d.class_name}" aria-label="{caption}">',
-        f'<h1 class="caption">{caption}</h1>',
-        '<div class="client">',
-    ]
-    for i, c in enumerate(d.controls):
-        focus = " autofocus" if i == 0 else ""
-        if c["class"] == "TEdit":
-            lines.append(f'<input type="text" id="{c["name"]}"{accessible(c)} autocomplete="off" '
-                         f'spellcheck="false" autocapitalize="off"{focus}>')
-        else:
-            lines.append(f'<button type="button" id="{c["name"]}"{accessible(c)}{focus}>'
-                         f'{html.escape(c.get("text", ""))}</button>')
-    return "\n".join(lines + ["</div>", "</section>"])
-
-
-def drawn_shell(d, shell_path):
-    with open(shell_path, encoding="utf-8") as f:
-        shell = f.read()
-    for mark in ("<!--window-->", "/*window*/"):
-        if shell.count(mark) != 1:
-            raise DescriptionFault(f"{shell_path} must say {mark} once")
-    return shell.replace("/*window*/", window_style(d)).replace("<!--window-->", picture(d))
-
-
 def main(argv):
     try:
         if len(argv) == 5 and argv[1] == "handlers":
             text, out = handlers_source(Description(argv[2]), argv[3]), argv[4]
         elif len(argv) == 4 and argv[1] == "neutral":
             text, out = neutral_header(Description(argv[2])), argv[3]
-        elif len(argv) == 5 and argv[1] == "picture":
-            text, out = drawn_shell(Description(argv[2]), argv[3]), argv[4]
         else:
             sys.stderr.write(__doc__)
             return 2

@@ -3,13 +3,7 @@
 """formgen_test.py FORMGEN UI: the calculator's description with one fault
 each, through formgen.py's handler table (the step every backend runs): each
 must fail, naming the file, the control and the rule; the description as it is
-must pass. And the window formgen.py writes into the web page: every element
-the program adopts, by name, in tab order, its texts as text, no style
-attribute (the page's policy allows none); and the page's policy given the
-hashes of its inline scripts and style sheet (cmake/page-policy.py)."""
-import base64
-import hashlib
-import html.parser
+must pass."""
 import os
 import subprocess
 import sys
@@ -83,107 +77,6 @@ class Rules(unittest.TestCase):
                 code, err = formgen(DESCRIPTION.replace(old, new, 1))
                 self.assertEqual(code, 1)
                 self.assertEqual(err, f"Unit1.ui: {message}\n")
-
-
-class Elements(html.parser.HTMLParser):
-    """Each start tag as (tag, attributes), and the text inside each button."""
-
-    def __init__(self):
-        super().__init__()
-        self.tags, self.texts, self.button = [], {}, None
-
-    def handle_starttag(self, tag, attributes):
-        self.tags.append((tag, dict(attributes)))
-        self.button = dict(attributes)["id"] if tag == "button" else None
-
-    def handle_endtag(self, tag):
-        self.button = None
-
-    def handle_data(self, data):
-        if self.button:
-            self.texts[self.button] = self.texts.get(self.button, "") + data
-
-
-def picture(text, shell="<style>/*window*/</style><main><!--window--></main>"):
-    with tempfile.TemporaryDirectory() as d:
-        paths = [os.path.join(d, n) for n in ("Unit1.ui", "shell.html", "out.html")]
-        for path, content in zip(paths, (text, shell)):
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(content)
-        run = subprocess.run([sys.executable, FORMGEN, "picture", *paths], capture_output=True,
-                             text=True)
-        if run.returncode:
-            return None, run.stderr
-        with open(paths[2], encoding="utf-8") as f:
-            return f.read(), run.stderr
-
-
-class Window(unittest.TestCase):
-    def test_every_control_by_name_in_tab_order(self):
-        page, _ = picture(DESCRIPTION)
-        parsed = Elements()
-        parsed.feed(page)
-        controls = [(tag, a) for tag, a in parsed.tags if tag in ("input", "button")]
-        order = [t.split("</tabstop>")[0] for t in DESCRIPTION.split("<tabstop>")[1:]]
-        self.assertEqual([a["id"] for _, a in controls], order)
-        self.assertEqual([a for tag, a in parsed.tags if tag == "section"],
-                         [{"class": "form", "id": "TForm1", "aria-label": "Form1"}])
-        self.assertEqual(controls[0][1], {
-            "type": "text", "id": "Edit1", "aria-label": "表示", "aria-description": "display",
-            "autocomplete": "off", "spellcheck": "false", "autocapitalize": "off", "autofocus": None})
-        self.assertEqual(parsed.texts["Button12"], "×")
-        self.assertNotIn("style=", page)
-        self.assertIn("#Button1 { left: 16px; top: 128px; width: 57px; height: 33px; }", page)
-
-    def test_texts_stay_text(self):
-        hostile = DESCRIPTION.replace("<string>Form1</string>", '<string>&lt;b&gt;"x"&amp;</string>', 1)
-        page, _ = picture(hostile)
-        self.assertIn('<h1 class="caption">&lt;b&gt;&quot;x&quot;&amp;</h1>', page)
-        self.assertIn('aria-label="&lt;b&gt;&quot;x&quot;&amp;"', page)
-
-    def test_a_shell_without_its_marks_fails(self):
-        page, err = picture(DESCRIPTION, "<main></main>")
-        self.assertIsNone(page)
-        self.assertIn("must say <!--window--> once", err)
-
-
-POLICY = os.path.join(os.path.dirname(FORMGEN), "page-policy.py")
-META = ('<meta http-equiv="Content-Security-Policy" content="script-src \'self\' '
-        "'dentaku-script-hashes'; style-src 'dentaku-style-hashes'\">")
-
-
-def hashed(body):
-    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(body.encode()).digest()).decode()
-
-
-def policy(page):
-    with tempfile.TemporaryDirectory() as d:
-        path = os.path.join(d, "index.html")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(page)
-        run = subprocess.run([sys.executable, POLICY, path], capture_output=True, text=True)
-        with open(path, encoding="utf-8") as f:
-            return run.returncode, f.read()
-
-
-class Policy(unittest.TestCase):
-    def test_the_hashes_of_the_page_own_code(self):
-        # (page body, the script sources, the style sources)
-        cases = [
-            ("<script>\nvar a = 'é';\n</script><script async src=\"index.js\"></script>"
-             "<style>p{}</style><script type=\"text/javascript\">b()</script>",
-             [hashed("\nvar a = 'é';\n"), hashed("b()")], [hashed("p{}")]),
-            ("<p>no code</p>", ["'none'"], ["'none'"]),
-        ]
-        for body, scripts, styles in cases:
-            with self.subTest(body[:30]):
-                code, page = policy(META + body)
-                self.assertEqual(code, 0)
-                self.assertIn("script-src 'self' %s;" % " ".join(scripts), page)
-                self.assertIn("style-src %s\"" % " ".join(styles), page)
-
-    def test_a_page_without_its_marks_fails(self):
-        self.assertEqual(policy("<script>a()</script>")[0], 1)
 
 
 if __name__ == "__main__":

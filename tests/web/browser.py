@@ -11,7 +11,7 @@ tests or of the start-up benchmark, in one of three engines, all from Debian:
 Each reaches no host but 127.0.0.1 and starts with a fresh profile. The three
 are driven through the same few calls (Engine); what only Chromium can do is
 reached through Engine.cdp, which the others do not have. The server counts
-the requests for each path (with its query), serves the site under any folder
+the requests for each path (with its query) and the bodies it sends, serves the site under any folder
 /fresh-NAME/ too (a page no service worker controls yet), can hold a file back
 or fail it (Server.hold, Server.fail), and puts a hook first in the head
 of every HTML page it serves that posts the page's console errors and warnings
@@ -84,6 +84,7 @@ class Server(http.server.ThreadingHTTPServer):
         self.held = {}     # path: threading.Event, set when it may go
         self.link = None   # a slow link (Link) all answers share, or None
         self.sent = collections.Counter()  # each path's bytes sent (bodies)
+        self.downloads = collections.Counter()  # each path's bodies sent (not a 304)
         self.store = False  # True: answers may be kept in an HTTP cache, revalidated
         self.failing = {}  # path: "missing", "broken" or "refused"
         self.lock = threading.Lock()
@@ -211,6 +212,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def send_body(self, body):
         with self.server.lock:
             self.server.sent[urllib.parse.urlsplit(self.path).path] += len(body)
+            self.server.downloads[urllib.parse.urlsplit(self.path).path] += 1
         try:
             if self.server.link:
                 self.server.link.send(self.wfile, body)
@@ -451,17 +453,19 @@ def start_xvfb(width, height):
 
 class Firefox(Engine):
     """firefox-esr through tests/web/firefox.mjs (puppeteer-core over
-    WebDriver BiDi), one JSON command a line."""
+    WebDriver BiDi), one JSON command a line; prefs, Firefox's own settings
+    beside the profile's."""
     name = "firefox"
 
-    def __init__(self, served_dir, head=b""):
+    def __init__(self, served_dir, head=b"", prefs=None):
         super().__init__(served_dir, head)
         if not (HERE / "node_modules/puppeteer-core").is_dir():
             self.server.stop()
             raise RuntimeError("puppeteer-core is missing: run `npm ci` in tests/web")
         self.bridge = subprocess.Popen(
             ["node", str(HERE / "firefox.mjs")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            env=dict(os.environ, DENTAKU_FIREFOX=FIREFOX), text=True, encoding="utf-8",
+            env=dict(os.environ, DENTAKU_FIREFOX=FIREFOX, DENTAKU_FIREFOX_PREFS=json.dumps(prefs or {})),
+            text=True, encoding="utf-8",
             start_new_session=True)
         self.browser_pid = None
         try:

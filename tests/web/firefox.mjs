@@ -27,7 +27,9 @@ const browser = await puppeteer.launch({
     "network.proxy.no_proxies_on": "127.0.0.1",
     "network.dns.disablePrefetch": true,
     "intl.accept_languages": "ja",
-    "dom.serviceWorkers.testing.enabled": true
+    "dom.serviceWorkers.testing.enabled": true,
+    // The caller's own, as JSON (forced colours, say).
+    ...JSON.parse(process.env.DENTAKU_FIREFOX_PREFS || "{}")
   }
 });
 const page = (await browser.pages())[0] || (await browser.newPage());

@@ -35,6 +35,7 @@ Run it with Debian's /usr/bin/python3 (selenium is Debian's python3-selenium).
 import argparse
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -265,17 +266,20 @@ def test_markup_is_text(page, options):
     page.activate("Enter")
 
 
-def check_keys_scaled(page, controls, scale):
-    """Every key at its description's place and width times scale, within a
+def check_keys_scaled(page, controls, scale, tall=None):
+    """Every key at its description's place and size times scale (its height
+    and top times tall, when the window grew taller than wide), within a
     pixel: the window scales as a whole, its keys never move against each other."""
+    tall = tall or scale
     keys = page.js("""var c = document.querySelector('.client').getBoundingClientRect(); var out = {};
         document.querySelectorAll('.client button').forEach(function(e) {
-          var r = e.getBoundingClientRect(); out[e.id] = [r.left - c.left, r.top - c.top, r.width]; });
+          var r = e.getBoundingClientRect();
+          out[e.id] = [r.left - c.left, r.top - c.top, r.width, r.height]; });
         return out;""")
-    for name, (x, y, w) in keys.items():
+    for name, got in keys.items():
         want = controls[name]["rect"]
-        check(abs(x - want[0] * scale) < 1 and abs(y - want[1] * scale) < 1 and
-              abs(w - want[2] * scale) < 1, "%s moved on the phone: %r" % (name, (x, y, w)))
+        check(all(abs(g - w * s) < 1 for g, w, s in zip(got, want, (scale, tall, scale, tall))),
+              "%s moved on the phone: %r" % (name, got))
 
 
 def test_hostile_texts(page, options):
@@ -417,13 +421,49 @@ def test_phone_size(page, options, controls, url):
         page.engine.viewport(1024, 768)
 
 
-def test_wasm_fetched_once(page, options, server):
-    """A first visit in a fresh profile fetches the WebAssembly once, the
-    service worker's cache filled from that fetch."""
-    page.engine.js_async("""var done = arguments[arguments.length - 1];
-        navigator.serviceWorker.ready.then(function () { done(true); });""")
-    wasm = {path: n for path, n in server.requests.items() if path.startswith("/index.wasm")}
-    check(wasm == {"/index.wasm": 1}, "the first visit fetched %r" % wasm)
+def test_each_file_once(page, options, server):
+    """A first visit, at the folder's address and at index.html, in folders no
+    service worker has seen, from a server whose answers an HTTP cache may
+    keep (as a host's are, revalidated): every file is asked for once and
+    crosses the network once, the service worker's cache filled from what the
+    page fetched. Chromium asks again for the manifest's icon on its own
+    (answered 304, not downloaded again). WebKitGTK under its driver (an
+    automation session, whose data store keeps no HTTP cache) downloads again
+    whatever is asked of that cache, a plain page's fetch too: there, when a
+    probe shows it, the files the page takes from the HTTP cache may cross
+    twice, and every other once."""
+    server.store = True
+    try:
+        probe = "/fresh-%s-probe/icon-512.png" % page.engine.name
+        page.open(page.engine.url(probe[1:-len("icon-512.png")]))
+        page.engine.js_async("""var done = arguments[arguments.length - 1], url = arguments[0];
+            fetch(url, {cache: 'force-cache'}).then(function () {
+              return fetch(url, {cache: 'force-cache'}); }).then(function () { done(1); });""", probe)
+        no_http_cache = server.downloads[probe] > 1
+        check(not no_http_cache or page.engine.name == "webkit",
+              "%s keeps no HTTP cache" % page.engine.name)
+        for name, address in (("folder", ""), ("page", "index.html")):
+            folder = "/fresh-%s-once-%s/" % (page.engine.name, name)
+            page.open(page.engine.url(folder[1:] + address))
+            page.engine.js_async("""var done = arguments[arguments.length - 1];
+                navigator.serviceWorker.ready.then(function () { done(true); });""")
+            asked, downloaded = ({path[len(folder):]: n for path, n in counts.items()
+                                  if path.startswith(folder)}
+                                 for counts in (server.requests, server.downloads))
+            allowed = {name: 1 for name in asked}
+            if page.engine.name == "chromium":
+                allowed["icon-192.png"] = 2
+            if no_http_cache:
+                allowed.update({address: 2, "index.js": 2})
+            other = "index.html" if address == "" else ""  # the page by its other name
+            check(set(asked) >= {address, "index.js", "index.wasm", "sw.js"} and other not in asked
+                  and all(n <= allowed[name] for name, n in asked.items())
+                  and all(n == 1 or (no_http_cache and name in (address, "index.js"))
+                          for name, n in downloaded.items()),
+                  "a first visit at %s asked for %r, downloaded %r" % (folder + address, asked,
+                                                                      downloaded))
+    finally:
+        server.store = False
 
 
 # Every element of the window, marked as seen before the program is live.
@@ -437,20 +477,24 @@ STATUS = """var s = document.getElementById('dentaku-status');
     return [s.dataset.state || '', s.hidden, +s.dataset.since || 0, s.innerText.trim()];"""
 
 
-def early_presses(page, server, name, early, late, shows_then, want):
+def early_presses(page, server, name, early, shows_before, late, shows_then, want):
     """The window used before the program is there (its WebAssembly held
-    back), in a folder no service worker controls: the presses, clicks, keys
-    and typing, are kept, and once the program is live they count, in order,
-    on the very elements the user saw."""
+    back), in a folder no service worker controls: it is the window the
+    program starts (its display, selection and focus), what is typed shows as
+    typed, the presses, clicks and keys, are kept, and once the program is
+    live they count, in order, on the very elements the user saw, with the
+    display's text as the user left it."""
     folder = "fresh-%s-%s/" % (page.engine.name, name)
     wasm = "/" + folder + "index.wasm"
     server.hold(wasm)
     try:
         page.engine.get(page.engine.url(folder + "index.html"))
         count = page.js(MARK_WINDOW)
+        if name == "split":  # once, in each engine: the window as the program starts it
+            test_start(page, None)
         early(page)
-        check(page.display() == "", "%s: the display changed before the program was there: %r"
-              % (name, page.display()))
+        check(page.display() == shows_before, "%s: before the program was there the display "
+              "showed %r, not %r" % (name, page.display(), shows_before))
         if name == "keys":  # once, in each engine: the page says it is getting ready
             page.wait_for("return document.getElementById('dentaku-status').dataset.state == 'slow'", 10)
             state = page.js(STATUS)
@@ -486,26 +530,77 @@ def typed(text):
     return lambda page: page.keys(text)
 
 
-# name, what the user does before the program is live, what the display
-# shows once it is, what the user does after, the display then.
+def select_display(page):
+    page.engine.click("Edit1")
+    page.keys(("Control", "a"))
+
+
+# name, what the user does before the program is live, what the display shows
+# then, and once it is live, what the user does after, the display then.
 EARLY_PRESSES = [
-    ("split", press("1", "+"), "1", press("2", "＝"), "3"),
-    ("all-early", press("7", "×", "6", "＝"), "42", steps(), "42"),
-    ("typed", steps(lambda page: page.engine.click("Edit1"), typed("12"), press("+")), "12",
-     press("3", "＝"), "15"),
-    ("pasted", steps(lambda page: page.engine.click("Edit1"),
-                     lambda page: page.engine.insert_text("8"), press("×")), "8",
-     press("5", "＝"), "40"),
+    ("split", press("1", "+"), "0", "1", press("2", "＝"), "3"),
+    ("all-early", press("7", "×", "6", "＝"), "0", "42", steps(), "42"),
+    ("typed", steps(select_display, typed("12"), press("+")), "12", "12", press("3", "＝"), "15"),
+    ("pasted", steps(select_display, lambda page: page.engine.insert_text("8"), press("×")), "8",
+     "8", press("5", "＝"), "40"),
+    # Typed after a key: the key's digit, then the text as the user left it.
+    ("typed-after-key", steps(press("9", "+"), select_display, typed("4"), press("＝")), "4",
+     "13", steps(), "13"),
+    ("typed-last", steps(press("6", "×"), lambda page: page.engine.click("Edit1"),
+                         lambda page: page.keys(("End",), ("Backspace",), "7")),
+     "7", "7", press("＝"), "42"),
     ("keys", steps(lambda page: page.engine.click("Edit1"), lambda page: page.keys(("Tab",)),
                    focus_key("7"), lambda page: page.activate("Enter"),
                    lambda page: page.keys(("ArrowRight",)), lambda page: page.activate(" ")),
-     "78", steps(), "78"),
+     "0", "78", steps(), "78"),
 ]
 
 
 def test_early_presses(page, options, server):
-    for name, early, shows_then, late, want in EARLY_PRESSES:
-        early_presses(page, server, name, early, late, shows_then, want)
+    for name, early, shows_before, shows_then, late, want in EARLY_PRESSES:
+        early_presses(page, server, name, early, shows_before, late, shows_then, want)
+
+
+# Whether a key and the display show their text in the system's colour for
+# what cannot be used (GrayText, as a span of that colour shows it).
+LOOKS_DISABLED = """var probe = document.createElement('span'); probe.style.color = 'GrayText';
+    document.body.append(probe); var grey = getComputedStyle(probe).color; probe.remove();
+    return ['Button5', 'Edit1'].map(function (id) {
+      return getComputedStyle(document.getElementById(id)).color == grey; });"""
+
+
+def check_status_on_screen(page, how):
+    """The word outside the window within the screen of a phone held either way."""
+    try:
+        for width, height in ((360, 640), (640, 360)):
+            page.engine.viewport(width, height)
+            page.wait_for("return window.innerHeight == %d" % height, 5)
+            page.engine.wait_frames()  # the resize's event handled
+            seen = page.js("""var r = document.getElementById('dentaku-retry').getBoundingClientRect();
+                var w = document.querySelector('.form').getBoundingClientRect();
+                return [r.bottom <= innerHeight && r.right <= innerWidth && r.top >= w.bottom,
+                        r.bottom, innerHeight];""")
+            check(seen[0], "%s at %d x %d: the reload button at %r" % (how, width, height, seen))
+    finally:
+        page.engine.viewport(1024, 768)
+
+
+def test_late_start(page, options, server):
+    """The program arriving after the page gave up on it: the calculator works,
+    and neither the failure nor the disabled look stays."""
+    folder = "fresh-%s-late/" % page.engine.name
+    wasm = "/" + folder + "index.wasm"
+    server.hold(wasm)
+    try:
+        page.engine.get(page.engine.url(folder + "index.html"))
+        page.js("DentakuWindow.fail()")  # the page's time limit, run out
+        check(page.js(STATUS)[0] == "failed", "the page did not give up: %r" % page.js(STATUS))
+    finally:
+        server.release(wasm)
+    page.wait_for("return document.getElementById('dentaku-status').hidden", 20)
+    test_add(page, options)
+    check(page.js(STATUS)[:2] == ["", True] and page.js(LOOKS_DISABLED) == [False, False],
+          "after a late start the page says %r" % page.js(STATUS))
 
 
 def test_start_fails(page, options, server, b):
@@ -524,6 +619,9 @@ def test_start_fails(page, options, server, b):
                   and state[3].endswith("もう一度読み込む"), "%s: the page says %r" % (how, state))
             check(page.js("return document.querySelectorAll('dialog').length") == 0,
                   "%s: a box opened" % how)
+            check(page.js(LOOKS_DISABLED) == [True, True], "%s: the keys look usable" % how)
+            if how == "missing":
+                check_status_on_screen(page, how)
         finally:
             server.fail(wasm, None)
         page.engine.click("dentaku-retry")
@@ -670,12 +768,19 @@ def test_touch_phone(page, options, controls, url):
     cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     try:
         page.open(url)
-        frame = page.js("var r = document.querySelector('.form').getBoundingClientRect(); return [r.left, r.right, r.width];")
-        check(frame[0] >= 0 and frame[1] <= 360, "the window reaches %r on a 360 px screen" % frame)
+        frame = page.js("""var f = document.querySelector('.form'), r = f.getBoundingClientRect();
+            return [r.left, r.right, r.width, r.bottom, r.height / f.offsetHeight];""")
+        check(frame[0] >= 0 and frame[1] <= 360 and frame[3] <= 640,
+              "the window reaches %r on a 360 x 640 screen" % frame)
         check(page.js("return matchMedia('(pointer: coarse)').matches"), "no touch screen")
         scale = frame[2] / 280
         check(scale > 1, "the window did not grow on a touch screen: %r" % scale)
-        check_keys_scaled(page, controls, scale)
+        check_keys_scaled(page, controls, scale, frame[4])
+        # Each key a finger's height, 44 px at least.
+        lowest = page.js("""return Math.min.apply(null, Array.prototype.map.call(
+            document.querySelectorAll('.client button'),
+            function (e) { return e.getBoundingClientRect().height; }));""")
+        check(lowest > 43.99, "a key on the touch screen is %.1f px high" % lowest)
         point = page.js("""var r = document.getElementById('Button7').getBoundingClientRect();
             return [r.left + r.width / 2, r.top + r.height / 2];""")
         for kind in ("touchStart", "touchEnd"):
@@ -700,29 +805,60 @@ def test_touch_phone(page, options, controls, url):
         cdp("Emulation.clearDeviceMetricsOverride", {})
 
 
+def contrast(one, other):
+    """The contrast ratio of two CSS colours "rgb(r, g, b)", as WCAG 2 counts it."""
+    def luminance(colour):
+        channels = [int(c) / 255 for c in re.findall(r"\d+", colour)[:3]]
+        r, g, b = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    high, low = sorted((luminance(one), luminance(other)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
 def test_forced_colours(page, options, url):
-    """Chromium only (its media emulation): in forced colours the caption bar
-    and the error box's icon keep the user's colours, apart from what is
-    around them."""
+    """Chromium (its media emulation): in forced colours the caption bar and
+    the error box's icon keep the user's colours, apart from what is around
+    them, the caption readable."""
     cdp = page.engine.cdp
     cdp("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
     try:
-        page.open(url + "?forced")
-        page.clear_display()
-        page.keys("abc")
-        page.press("＝")
-        colours = page.js("""function Of(e, pseudo) { return getComputedStyle(e, pseudo).backgroundColor; }
-            var caption = document.querySelector('.caption'), icon = document.querySelector('.box .icon');
-            return [Of(caption), Of(caption.parentNode), getComputedStyle(caption).color,
-                    Of(icon), Of(icon.closest('.box')), Of(icon, '::before')];""")
-        check(colours[0] != colours[1] and colours[0] != colours[2],
-              "the caption bar in forced colours: %r" % colours[:3])
-        check(colours[3] != colours[4] and colours[3] != colours[5],
-              "the error icon in forced colours: %r" % colours[3:])
-        page.engine.screenshot(os.path.join(options.page_dir, "screenshot-chromium-forced.png"))
-        page.activate("Enter")
+        check_forced_colours(page, options, url)
     finally:
         cdp("Emulation.setEmulatedMedia", {"features": []})
+
+
+def test_firefox_forced_colours(options, served):
+    """Firefox with its colours forced (its own palette, whose Highlight and
+    HighlightText are 2.9:1 apart): the same checks as in Chromium."""
+    b = browser_module.Firefox(served, prefs={"browser.display.document_color_use": 2})
+    try:
+        page = Page(b)
+        check(page.js("return matchMedia('(forced-colors: active)').matches"), "no forced colours")
+        check_forced_colours(page, options, b.url(""))
+    finally:
+        b.close()
+
+
+def check_forced_colours(page, options, url):
+    """The caption bar and the error icon apart from what is around them,
+    the caption's text at least 4.5:1 against its bar."""
+    page.open(url + "?forced")
+    page.clear_display()
+    page.keys("abc")
+    page.press("＝")
+    colours = page.js("""function Of(e, pseudo) { return getComputedStyle(e, pseudo).backgroundColor; }
+        var caption = document.querySelector('.caption'), icon = document.querySelector('.box .icon');
+        return [Of(caption), Of(caption.parentNode), getComputedStyle(caption).color,
+                Of(icon), Of(icon.closest('.box')), Of(icon, '::before')];""")
+    check(colours[0] != colours[1] and colours[0] != colours[2],
+          "the caption bar in forced colours: %r" % colours[:3])
+    check(contrast(colours[0], colours[2]) >= 4.5, "the caption's text in forced colours "
+          "has %.2f:1 against its bar" % contrast(colours[0], colours[2]))
+    check(colours[3] != colours[4] and colours[3] != colours[5],
+          "the error icon in forced colours: %r" % colours[3:])
+    page.engine.screenshot(os.path.join(options.page_dir,
+                                        "screenshot-%s-forced.png" % page.engine.name))
+    page.activate("Enter")
 
 
 def test_decimal_comma(page, options, url):
@@ -793,18 +929,18 @@ def run_engine(engine, options, controls, order):
 
 
 def run_all(b, options, controls, order, served):
-    url = b.url("index.html")
+    url = b.url("")  # the folder's address, as a host publishes it
     file_url = "file://" + os.path.abspath(os.path.join(options.page_dir, "dentaku.html"))
     page = Page(b)
     # Before any service worker: the window used before the program is live.
     failures = run("presses before the program is live",
                    lambda: test_early_presses(page, options, b.server))
     failures += run("a start that fails", lambda: test_start_fails(page, options, b.server, b))
+    failures += run("a late start", lambda: test_late_start(page, options, b.server))
     failures += run("a page built from another description",
                     lambda: test_other_window(page, options, served, b))
+    failures += run("each file fetched once", lambda: test_each_file_once(page, options, b.server))
     page.open(url)
-    failures += run("the WebAssembly fetched once",
-                    lambda: test_wasm_fetched_once(page, options, b.server))
     # While the first visit's service worker is still running: WebKitGTK's
     # automation session cannot start a stopped one again without its server.
     failures += run("offline once visited", lambda: test_offline(page, options, b.server, url))
@@ -850,6 +986,9 @@ def run_all(b, options, controls, order, served):
         failures += run("a decimal comma in German", lambda: test_decimal_comma(page, options, url))
         failures += run("forced colours", lambda: test_forced_colours(page, options, url))
         failures += run("installable", lambda: test_installable(page, options, url))
+    if b.name == "firefox":
+        failures += run("forced colours (a Firefox of its own)",
+                        lambda: test_firefox_forced_colours(options, served))
     messages = b.console()
     failures += run("no error or warning on the console",
                     lambda: check(not messages, "the console: %r" % messages))

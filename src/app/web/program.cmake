@@ -3,4 +3,4 @@
 # index.html with index.js and index.wasm for a server, and the same in one
 # self-contained dentaku.html for opening from disk; both in the build tree's
 # top directory, with the tab's icon (icon.cpp here, data/dentaku.svg).
-include(${PROJECT_SOURCE_DIR}/cmake/web-page.cmake)
+include(${PROJECT_SOURCE_DIR}/src/platform/ui/web/page.cmake)

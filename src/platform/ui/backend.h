@@ -206,7 +206,7 @@
 //    and the window's pixels, app/qt/icon.cmake, and the desktop entry; win32:
 //    app/win32/icon.cpp, the .ico and the zip and setup program,
 //    cmake/windows-artefacts.cmake; web: app/web/icon.cpp and the page,
-//    cmake/web-page.cmake; headless has none);
+//    platform/ui/web/page.cmake; headless has none);
 //  - its harness, if it has one, in harness/<name>/toolkit.cpp: the
 //    conformance and key tables then run on it as app-tests-<name> (qt,
 //    win32; the page's logic is the headless backend's, which app-tests

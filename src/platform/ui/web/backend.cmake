@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The page's library: its sources (in this folder) and its window built from
-# the generated description. The page itself is src/app/web/program.cmake's.
+# the generated description. The page itself is page.cmake's, which the
+# program's file (src/app/web/program.cmake) includes.
 set(DENTAKU_UI_SOURCES_web
   boxes.cpp
   page.cpp page.h

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-// The window the page was built with (cmake/formgen.py picture), its frame
+// The window the page was built with (pagegen.py), its frame
 // found by the form's name; the page's title becomes title. A window the page
 // does not hold is a fault of the build: the program stops, saying so.
 int PageAdoptForm(const FormDescription& d, std::string_view title);

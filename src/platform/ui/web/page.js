@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's JavaScript, given to emscripten as a library (--js-library):
 // kept small and free of any framework, it adopts the window the page was
-// built with (cmake/formgen.py picture), each element found by its control's
+// built with (pagegen.py), each element found by its control's
 // name, and answers the C++ side's calls (page.h); the page calls back into
 // C++ once per event: a press on a key (_DentakuPageClicked(form, index),
 // form being the form's element), which the window's own script

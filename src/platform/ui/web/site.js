@@ -30,18 +30,21 @@ var Module = (function() {
   // What the page has already fetched goes into the worker's cache: the
   // WebAssembly from this fetch, the other files from the browser's HTTP
   // cache as the page has them (one it never asked for, from the network: the
-  // worker would fetch it all the same).
+  // worker would fetch it all the same). The page itself is asked for at the
+  // address it was loaded from (the folder's or index.html), the one the
+  // HTTP cache knows, and kept under both.
+  // Each as [the address it is fetched from, the names it is kept under].
   var FETCHED = [
-    [ "index.html", "./" ], [ "index.js" ], [ "manifest.webmanifest" ], [ "icon.svg" ],
-    [ "icon-192.png" ]
+    [ location.href.split("#")[0], [ "index.html", "./" ] ], [ "index.js", [ "index.js" ] ],
+    [ "manifest.webmanifest", [ "manifest.webmanifest" ] ], [ "icon-192.png", [ "icon-192.png" ] ]
   ];
-  function Keep(cache, names) {
-    return fetch(names[0], {cache : "force-cache"})
+  function Keep(cache, file) {
+    return fetch(file[0], {cache : "force-cache"})
         .then(function(response) {
           if (!response.ok)
             return;
           return Promise.all(
-              names.map(function(name) { return cache.put(name, response.clone()); }));
+              file[1].map(function(name) { return cache.put(name, response.clone()); }));
         })
         .catch(function() {});
   }
@@ -54,7 +57,7 @@ var Module = (function() {
       kept = caches.open("dentaku-" + version).then(function(cache) {
         return Promise.all([
           wasm.then(function(response) { return cache.put("index.wasm", response); })
-        ].concat(FETCHED.map(function(names) { return Keep(cache, names); })));
+        ].concat(FETCHED.map(function(file) { return Keep(cache, file); })));
       });
     }
     kept.catch(function() {}).then(function() { navigator.serviceWorker.register("sw.js"); });

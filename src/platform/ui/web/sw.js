@@ -11,12 +11,13 @@
 
 const VERSION = "@PROJECT_VERSION@";
 const CACHE = "dentaku-" + VERSION;
-// What the page needs to open and compute, and the icons the browser asks for
-// with it; the larger icons are kept as they are asked for.
+// What the page needs to open and compute, and the manifest's icon the browser
+// asks for with it (the tab's icon is inside the page); the larger icons are
+// kept as they are asked for.
 // The site's folder is its page, kept once under both names.
 const FILES = [
   [ "index.html", "./" ], [ "index.js" ], [ "index.wasm" ], [ "manifest.webmanifest" ],
-  [ "icon.svg" ], [ "icon-192.png" ]
+  [ "icon-192.png" ]
 ];
 
 async function Keep(cache, names) {

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The calculator as a page, from src/CMakeLists.txt: the same main.cpp and
-# TForm1 on the web backend. These options come after the Node programs' own
-# (cmake/emscripten.cmake), and the last one wins.
-set(DENTAKU_WEB_SHELL ${PROJECT_SOURCE_DIR}/src/platform/ui/web/shell.html)
+# The calculator as a page, from src/app/web/program.cmake: the same main.cpp and
+# TForm1 on the web backend. Everything of the page is in this folder; these
+# options come after the Node programs' own (cmake/emscripten.cmake), and the
+# last one wins.
+set(DENTAKU_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(DENTAKU_WEB_SHELL ${DENTAKU_WEB_DIR}/shell.html)
 # The page's JavaScript, a library of functions page.cpp calls.
-set(DENTAKU_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/platform/ui/web/page.js)
+set(DENTAKU_WEB_LIBRARY ${DENTAKU_WEB_DIR}/page.js)
 set(DENTAKU_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
@@ -17,9 +19,11 @@ set(DENTAKU_WEB_LINK_OPTIONS
 
 # The window's own script, written into both pages after the window (its keys
 # work from the first paint; window.js); the policy allows it by its hash.
-file(READ ${PROJECT_SOURCE_DIR}/src/platform/ui/web/window.js DENTAKU_WEB_WINDOW)
-# The tab's icon (data/dentaku.svg): the site's own file, the one-file page's
-# inside it, as a data: address without its comments.
+file(READ ${DENTAKU_WEB_DIR}/window.js DENTAKU_WEB_WINDOW)
+# The tab's icon (data/dentaku.svg) inside both pages, as a data: address
+# without its comments: a browser loads a page's icon late, on its own (WebKit
+# once the page has loaded), so that an icon fetched as a file could cross the
+# page's own keeping of it for the service worker and be downloaded twice.
 include(${PROJECT_SOURCE_DIR}/cmake/icon.cmake)
 file(READ ${DENTAKU_ICON_SVG} icon_url)
 string(REGEX REPLACE "<\\?xml[^>]*>|<!--[^>]*-->" "" icon_url "${icon_url}")
@@ -31,23 +35,38 @@ foreach(pair "%;%25" "#;%23" "<;%3C" ">;%3E" "\";'")
   string(REPLACE "${from}" "${to}" icon_url "${icon_url}")
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${PROJECT_SOURCE_DIR}/src/platform/ui/web/window.js ${DENTAKU_ICON_SVG})
-set(DENTAKU_PAGE_POLICY ${PROJECT_SOURCE_DIR}/cmake/page-policy.py)
+             ${DENTAKU_WEB_DIR}/window.js ${DENTAKU_ICON_SVG})
+set(DENTAKU_PAGE_POLICY ${DENTAKU_WEB_DIR}/page-policy.py)
+set(DENTAKU_PAGEGEN ${DENTAKU_WEB_DIR}/pagegen.py)
 
-# dentaku_web_page(TARGET NAME HEAD ICON [options]): the page NAME.html in the
-# build tree's top directory; HEAD goes in its head, ICON is its tab's icon.
-function(dentaku_web_page target name head icon)
+# The window as the program leaves it once created and shown (its display's
+# text and selection, the focus), read from the program itself on the backend
+# with no toolkit, under Node, for the page's first paint.
+add_executable(dentaku-first-paint ${DENTAKU_WEB_DIR}/first-paint.cpp)
+target_link_libraries(dentaku-first-paint PRIVATE dentaku_harness_headless)
+set(DENTAKU_WEB_START ${CMAKE_CURRENT_BINARY_DIR}/first-paint.txt)
+add_custom_command(
+  OUTPUT ${DENTAKU_WEB_START}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:dentaku-first-paint> > ${DENTAKU_WEB_START}
+  DEPENDS dentaku-first-paint
+  COMMENT "The window as the program starts it"
+  VERBATIM)
+
+# dentaku_web_page(TARGET NAME HEAD [options]): the page NAME.html in the
+# build tree's top directory; HEAD goes in its head.
+set(DENTAKU_WEB_ICON "data:image/svg+xml,${icon_url}")
+function(dentaku_web_page target name head)
   set(DENTAKU_WEB_HEAD "${head}")
-  set(DENTAKU_WEB_ICON "${icon}")
   set(configured ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.in.html)
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
   configure_file(${DENTAKU_WEB_SHELL} ${configured} @ONLY)
-  # The window drawn into the shell from its description (formgen.py picture).
+  # The window drawn into the shell from its description and the program's
+  # start (pagegen.py).
   set(ui ${PROJECT_SOURCE_DIR}/src/app/Unit1.ui)
   add_custom_command(
     OUTPUT ${shell}
-    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} picture ${ui} ${configured} ${shell}
-    DEPENDS ${ui} ${DENTAKU_FORMGEN} ${configured}
+    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_PAGEGEN} ${ui} ${configured} ${DENTAKU_WEB_START} ${shell}
+    DEPENDS ${ui} ${DENTAKU_PAGEGEN} ${DENTAKU_FORMGEN} ${configured} ${DENTAKU_WEB_START}
     COMMENT "The window drawn into ${name}.html"
     VERBATIM)
   add_executable(${target} app/main.cpp app/icon.h app/web/icon.cpp ${shell})
@@ -70,13 +89,12 @@ endfunction()
 # in every engine, which a <link rel="preload"> is not), links its manifest and
 # starts its service worker once live (site.js); the one-file page has its
 # WebAssembly inside, and a file has no service worker.
-file(READ ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site.js DENTAKU_WEB_SITE_SCRIPT)
+file(READ ${DENTAKU_WEB_DIR}/site.js DENTAKU_WEB_SITE_SCRIPT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${PROJECT_SOURCE_DIR}/src/platform/ui/web/site.js)
+             ${DENTAKU_WEB_DIR}/site.js)
 dentaku_web_page(dentaku-page index
-  "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script>\n${DENTAKU_WEB_SITE_SCRIPT}</script>\n"
-  "icon.svg")
-dentaku_web_page(dentaku-page-file dentaku "" "data:image/svg+xml,${icon_url}" -sSINGLE_FILE=1)
+  "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script>\n${DENTAKU_WEB_SITE_SCRIPT}</script>\n")
+dentaku_web_page(dentaku-page-file dentaku "" -sSINGLE_FILE=1)
 
 # The whole site in one folder, build-web/site/, ready to publish: the page,
 # its script and WebAssembly, the manifest, the icons (from data/dentaku.svg)
@@ -105,8 +123,8 @@ add_custom_command(
   DEPENDS ${maskable_svg}
   COMMENT "Rendering the maskable icon"
   VERBATIM)
-configure_file(${PROJECT_SOURCE_DIR}/src/platform/ui/web/sw.js ${site}/sw.js @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/src/platform/ui/web/manifest.webmanifest
+configure_file(${DENTAKU_WEB_DIR}/sw.js ${site}/sw.js @ONLY)
+configure_file(${DENTAKU_WEB_DIR}/manifest.webmanifest
                ${site}/manifest.webmanifest COPYONLY)
 set(page_files ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/index.js
                ${CMAKE_BINARY_DIR}/index.wasm)
