@@ -6,6 +6,7 @@ a static page, its script taken out (the window drawn, 18 controls, no script).
 Usage: bench/web-press.py [--engine chromium|firefox|webkit] [--rounds N]
                           [--presses N] [--page-dir build-web] [--slow-rounds N]
                           [--link-kbit 400] [--link-rtt 200]
+                          [--reference-dir DIR]
 
 Serves the site (--page-dir/site) and the floor from 127.0.0.1 (never from an
 HTTP cache) to one browser of the engine (tests/web/browser.py), and loads
@@ -15,10 +16,15 @@ browser's clock gives, from navigation start, the first contentful paint and,
 on the page, the first key press answered: a script the server puts first in
 the page clicks "5" as soon as the key exists (the page keeps it until its
 program is live), and the time is the page's own: its mark dentaku-live, when
-the program has taken the press, or the press itself if it came later; the
-page's other marks (compiled, runtime ready, adopted) show where the time goes. A page with no script answers no press: the floor is
+the program has taken the press, or the press itself if it came later. The
+page's other marks (window.js, site.js, page.js), with when its script and its
+WebAssembly were asked for and arrived, show where the time goes: printed in
+order, each as its median over the loads. A page with no script answers no
+press: the floor is
 ready for its user when it shows, so both of the page's times are set against
-the floor's first paint. Then the second visits, the service worker in
+the floor's first paint. With --reference-dir, another build's site (its
+DIR/site, say main's) is loaded in the same rounds, its first visits too, and
+its first press set against the same floor: a before and after in one run. Then the second visits, the service worker in
 place: loads with the server there and with it gone, alternating, their first
 press answered set against each other. Then, on the page, --presses real mouse
 presses on the keys (the driver's clicks): from the event's time stamp to the
@@ -76,6 +82,23 @@ function Mark(name) {
   var mark = performance.getEntriesByName(name)[0];
   return mark ? mark.startTime : null;
 }
+// Every mark the page made, and when its script and its WebAssembly began
+// to arrive and had arrived (resource timing).
+function Marks() {
+  var marks = {};
+  performance.getEntriesByType('mark').forEach(function (mark) {
+    if (!(mark.name in marks)) marks[mark.name] = mark.startTime;
+  });
+  performance.getEntriesByType('resource').forEach(function (entry) {
+    var name = entry.name.replace(/^.*\//, '').replace(/[?#].*$/, '');
+    if ((name == 'index.js' || name == 'index.wasm') && !((name + ' asked') in marks)) {
+      marks[name + ' asked'] = entry.requestStart || entry.fetchStart;
+      marks[name + ' arriving'] = entry.responseStart || null;
+      marks[name + ' arrived'] = entry.responseEnd;
+    }
+  });
+  return marks;
+}
 function Measured() {
   var started = performance.now();
   (function Poll() {
@@ -87,9 +110,7 @@ function Measured() {
       return done({paint: paint ? paint.startTime : null,
                    press: withPress ? Math.max(press.at, live) : null,
                    display: document.getElementById('Edit1').value,
-                   compiled: Mark('dentaku-compiled'), runtime: Mark('dentaku-runtime-ready'),
-                   created: Mark('dentaku-form-created'),
-                   adopted: Mark('dentaku-adopted')});
+                   marks: Marks()});
     }
     setTimeout(Poll, 10);
   })();
@@ -178,11 +199,19 @@ def main():
                         help="first visits over the slow link, with and without the worker")
     parser.add_argument("--link-kbit", type=int, default=400)
     parser.add_argument("--link-rtt", type=int, default=200, help="ms")
+    parser.add_argument("--reference-dir", type=pathlib.Path,
+                        help="another build's page, loaded in the same rounds")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="dentaku-web-press-") as served:
         served = pathlib.Path(served)
         shutil.copytree(args.page_dir / "site", served / "page")
+        kinds = ["floor", "page"]
+        if args.reference_dir:
+            shutil.copytree(args.reference_dir / "site", served / "reference")
+            kinds.append("reference")
+            for round_ in range(args.rounds):
+                (served / f"reference-{round_}").symlink_to(served / "reference")
         (served / "floor").mkdir()
         for round_ in range(args.rounds):
             (served / f"first-{round_}").symlink_to(served / "page")
@@ -193,19 +222,20 @@ def main():
         (served / "floor/index.html").write_text(floor_page(page), encoding="utf-8")
         shutil.copy(served / "page/icon.svg", served / "floor/icon.svg")
 
-        times = {"floor": [], "page": [], "online": [], "offline": []}
+        times = {"floor": [], "page": [], "reference": [], "online": [], "offline": []}
         presses = []
         head = ("<script>" + FIRST_PRESS + "</script>").encode("utf-8")
         with browser_module.time_limit(args.time_limit):
             b = browser_module.Browser(served, args.engine, head)
             try:
                 for round_ in range(args.rounds):
-                    order = ["floor", "page"] if round_ % 2 == 0 else ["page", "floor"]
+                    order = kinds if round_ % 2 == 0 else kinds[::-1]
                     for name in order:
                         # The page's first visit each time: a folder of its own (the
                         # same files), which no service worker controls yet.
-                        folder = f"first-{round_}" if name == "page" else name
-                        times[name].append(load(b, b.url(f"{folder}/index.html"), name == "page"))
+                        folder = {"page": f"first-{round_}", "floor": "floor",
+                                  "reference": f"reference-{round_}"}[name]
+                        times[name].append(load(b, b.url(f"{folder}/index.html"), name != "floor"))
                 # The second visits, from the service worker's cache.
                 load(b, b.url("page/index.html?install"), True)
                 b.js_async(READY)
@@ -240,13 +270,24 @@ def main():
 
     print(f"{args.engine}: {args.rounds} interleaved loads each, medians in ms from navigation start")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
-    marks = "  ".join(f"{m} {statistics.median(t[m] for t in times['page']):.1f}"
-                      for m in ("compiled", "runtime", "created", "adopted"))
-    print(f"  the page's marks: {marks}")
+    print("  the page's phases, median ms from navigation start (n: loads that had the mark):")
+    names = {}
+    for t in times["page"]:
+        for name, at in t["marks"].items():
+            if at is not None:
+                names.setdefault(name, []).append(at)
+    for name, ats in sorted(names.items(), key=lambda item: statistics.median(item[1])):
+        print(f"    {statistics.median(ats):7.1f}  {name} (n {len(ats)}, "
+              f"{min(ats):.1f}..{max(ats):.1f})")
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {label:21} page {page_ms:7.1f}  floor's first paint {floor_paint:7.1f}  "
               f"ratio {page_ms / floor_paint:.2f}x")
+    if times["reference"]:
+        reference = statistics.median(t["press"] for t in times["reference"])
+        page_ms = statistics.median(t["press"] for t in times["page"])
+        print(f"  first press answered  reference {reference:7.1f}  ratio {reference / floor_paint:.2f}x"
+              f"  (page against reference {page_ms / reference:.2f}x)")
     online = statistics.median(t["press"] for t in times["online"])
     offline = statistics.median(t["press"] for t in times["offline"])
     print(f"  second visit, first press answered: server gone {offline:7.1f}  "

@@ -7,6 +7,13 @@ set(DENTAKU_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(DENTAKU_WEB_SHELL ${DENTAKU_WEB_DIR}/shell.html)
 # The page's JavaScript, a library of functions page.cpp calls.
 set(DENTAKU_WEB_LIBRARY ${DENTAKU_WEB_DIR}/page.js)
+# The program's start runs each function a few times only, and an engine that
+# starts in an interpreter (WebKit) compiles every function that gets warm
+# there before the window answers: binaryen's -O3 inlines the small helpers
+# of the C++ library (a string's size, its data), which -Os leaves as calls,
+# and dlmalloc takes the first allocations without the search and the
+# growing that warm emmalloc up; both cost a little size, which the start's
+# speed is worth (bench/web-press.py).
 set(DENTAKU_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
@@ -14,8 +21,8 @@ set(DENTAKU_WEB_LINK_OPTIONS
   -sFILESYSTEM=0
   -sWASM_ASYNC_COMPILATION=1
   -sMINIFY_HTML=0
-  -sMALLOC=emmalloc
-  -Os)
+  -sMALLOC=dlmalloc
+  -O3)
 
 # The window's own script, written into both pages after the window (its keys
 # work from the first paint; window.js); the policy allows it by its hash.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The site's start, written into the head of its page: the WebAssembly is
-// fetched at once, while the script that compiles it loads, and once: that
-// script is handed this very fetch. Once the window is live, the service
+// fetched and compiled at once, while the page is parsed and the script that
+// runs it loads (the compiling no longer waits on that script), and fetched
+// once: that script is handed the module compiled from this very fetch, and
+// only instantiates it. Once the window is live, the service
 // worker (sw.js) is registered to keep the site's files for the visits
 // without a network, and what the page has fetched goes into its cache (the
 // WebAssembly from this fetch), so that a first visit downloads each file once.
@@ -23,10 +25,23 @@ var Module = (function() {
   }
   // Said as soon as it fails, whether the script is there yet or not.
   wasm.catch(Fail);
-  function FromBytes(response, imports) {
-    return response.arrayBuffer().then(function(
-        bytes) { return WebAssembly.instantiate(bytes, imports); });
+  // Compiled as it arrives. A host that gives .wasm another type than
+  // application/wasm still works, compiling once the whole file is there.
+  // The response itself stays unread, for the service worker's cache.
+  function FromBytes(response) {
+    return response.arrayBuffer().then(function(bytes) { return WebAssembly.compile(bytes); });
   }
+  var compiled = wasm.then(function(response) {
+    var module = WebAssembly.compileStreaming
+                     ? WebAssembly.compileStreaming(response.clone())
+                           .catch(function() { return FromBytes(response.clone()); })
+                     : FromBytes(response.clone());
+    return module.then(function(module) {
+      performance.mark("dentaku-module-compiled");
+      return module;
+    });
+  });
+  compiled.catch(Fail);
   // What the page has already fetched goes into the worker's cache: the
   // WebAssembly from this fetch, the other files from the browser's HTTP
   // cache as the page has them (one it never asked for, from the network: the
@@ -64,14 +79,10 @@ var Module = (function() {
   });
   return {
     instantiateWasm : function(imports, instantiated) {
-      wasm.then(function(response) {
-            // A host that gives .wasm another type than application/wasm
-            // still works, compiling once the whole file is there. The
-            // response itself stays unread, for the service worker's cache.
-            if (!WebAssembly.instantiateStreaming)
-              return FromBytes(response.clone(), imports);
-            return WebAssembly.instantiateStreaming(response.clone(), imports)
-                .catch(function() { return FromBytes(response.clone(), imports); });
+      compiled
+          .then(function(module) {
+            return WebAssembly.instantiate(module, imports)
+                .then(function(instance) { return {instance : instance, module : module}; });
           })
           .then(function(result) {
             performance.mark("dentaku-compiled");

@@ -12,7 +12,9 @@
 // it is live. While the program is not there the page
 // says so, after a short while, outside the window; if it cannot start, the
 // page says so and offers to try again. The page's marks (performance.mark)
-// show where its start goes: dentaku-runtime-ready, dentaku-form-created
+// show where its start goes: on a site, dentaku-module-compiled and
+// dentaku-compiled (site.js: the WebAssembly compiled, then instantiated);
+// dentaku-runtime-ready (the static initialisers run), dentaku-form-created
 // (page.js: the program's window begun), dentaku-adopted (the window adopted
 // and shown), dentaku-live (what was kept taken).
 
