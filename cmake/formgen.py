@@ -17,9 +17,9 @@
       window's colours, font, size and the controls' places as CSS.
 
   formgen.py neutral UI OUT
-      For the backends with no designer of their own (win32, web, headless), the
-      header uic would write for Qt: namespace Ui, a class with one member per
-      control, and setupUi(), which hands every value of the description (the
+      For every backend (Qt, win32, web, headless), the header that builds the
+      window: namespace Ui, a class with one member per control, and
+      setupUi(), which hands every value of the description (the
       form's caption, place, size, colours and font; each control's class,
       name, caption, geometry, tab order, handler and accessible texts) to a
       TForm, as platform/ui/description.h declares them: texts in UTF-8,
