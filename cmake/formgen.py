@@ -77,6 +77,17 @@ FORM_PROPERTIES = {
     "FontColor", "PixelsPerInch", "TextHeight", "OldCreateOrder", "OnCreate",
 }
 CONTROL_PROPERTIES = {"geometry", "text", "OnClick", "accessibleName", "accessibleDescription"}
+# The values where a description gives none, for every backend: the form's,
+# and each control's place.
+NO_PLACE = {"x": 0, "y": 0, "width": 0, "height": 0}
+FORM_DEFAULTS = {
+    "windowTitle": "",
+    "Color": "clBtnFace",
+    "FontColor": "clWindowText",
+    "FontHeight": -12,
+    "FontCharset": "DEFAULT_CHARSET",
+    "PixelsPerInch": 96,
+}
 
 
 class DescriptionFault(Exception):
@@ -157,6 +168,7 @@ class Description:
                 check_handler_name(name, props["OnClick"])
             self.controls.append({"class": cls, "name": name, **props})
         check_form(self.class_name, self.form)
+        self.fill_in_defaults()
         names = [c["name"] for c in self.controls]
         if len(set(names)) != len(names):
             raise DescriptionFault(f"{self.class_name}: two controls have the same name")
@@ -169,6 +181,16 @@ class Description:
         # Controls in no tab stop list follow those in it, in description order.
         order = tabstops + [n for n in names if n not in tabstops]
         self.controls.sort(key=lambda c: order.index(c["name"]))
+
+    def fill_in_defaults(self):
+        """Every value a description may leave out, as every backend takes it:
+        the outer top left corner, when not given, is the geometry's."""
+        self.form = {**FORM_DEFAULTS, **self.form}
+        self.form["geometry"] = {**NO_PLACE, **self.form.get("geometry", {})}
+        self.form.setdefault("Left", self.form["geometry"]["x"])
+        self.form.setdefault("Top", self.form["geometry"]["y"])
+        for c in self.controls:
+            c["geometry"] = {**NO_PLACE, **c.get("geometry", {})}
 
     def handlers(self):
         names = []
@@ -210,7 +232,7 @@ def handlers_source(d, header):
 def control_lines(d):
     lines = ["  static constexpr ControlDescription ControlDescriptions[] = {"]
     for c in d.controls:
-        g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
+        g = c["geometry"]
         lines.append(
             f"      {{{CONTROL_CLASSES[c['class']]}, {utf8(c['name'])}, {utf8(c.get('text', ''))}, "
             f"{g['x']}, {g['y']}, {g['width']}, {g['height']}, {utf8(c.get('OnClick'))}, "
@@ -220,20 +242,20 @@ def control_lines(d):
 
 def form_lines(d):
     f = d.form
-    geometry = f.get("geometry", {})
+    geometry = f["geometry"]
     font = f.get("font", {})
     return [
         "  static constexpr FormDescription WindowDescription = {",
         f"      {utf8(d.class_name)},",
-        f"      {utf8(f.get('windowTitle', ''))},",
-        f"      {f.get('Left', geometry.get('x', 0))}, {f.get('Top', geometry.get('y', 0))},",
-        f"      {geometry.get('width', 0)}, {geometry.get('height', 0)},",
-        f"      {SYSTEM_COLOURS[f.get('Color', 'clBtnFace')]},",
+        f"      {utf8(f['windowTitle'])},",
+        f"      {f['Left']}, {f['Top']},",
+        f"      {geometry['width']}, {geometry['height']},",
+        f"      {SYSTEM_COLOURS[f['Color']]},",
         f"      {utf8(font.get('family') or '')},",
-        f"      {f.get('FontHeight', -12)},",
-        f"      {CHARSETS[f.get('FontCharset', 'DEFAULT_CHARSET')]},",
-        f"      {SYSTEM_COLOURS[f.get('FontColor', 'clWindowText')]},",
-        f"      {f.get('PixelsPerInch', 96)},",
+        f"      {f['FontHeight']},",
+        f"      {CHARSETS[f['FontCharset']]},",
+        f"      {SYSTEM_COLOURS[f['FontColor']]},",
+        f"      {f['PixelsPerInch']},",
         f"      {utf8(f.get('OnCreate'))},",
         "      ControlDescriptions,",
         "  };",
@@ -274,11 +296,11 @@ def window_style(d):
     lines = [
         f':root {{ --window-font: "{face}", "MS PGothic", "IPAPGothic", sans-serif; '
         f"--window-width: {geometry.get('width', 0)}px; --window-height: {geometry.get('height', 0)}px; "
-        f"--window-face: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
-        f"--window-text: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; }}",
+        f"--window-face: {CSS_COLOURS[f['Color']]}; "
+        f"--window-text: {CSS_COLOURS[f['FontColor']]}; }}",
         f".client {{ background: light-dark(var(--window-face), var(--face)); "
         f"color: light-dark(var(--window-text), var(--face-text)); "
-        f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}",
+        f"font-family: var(--window-font); font-size: {abs(f['FontHeight'])}px; }}",
         f"#{d.class_name} {{ width: var(--window-width); height: var(--window-height); }}",
     ]
     for c in d.controls:

@@ -147,6 +147,34 @@ class Window(unittest.TestCase):
         self.assertIn("must say <!--window--> once", err)
 
 
+def neutral(text):
+    with tempfile.TemporaryDirectory() as d:
+        ui, out = os.path.join(d, "Unit1.ui"), os.path.join(d, "ui_Unit1.h")
+        with open(ui, "w", encoding="utf-8") as f:
+            f.write(text)
+        subprocess.run([sys.executable, FORMGEN, "neutral", ui, out], check=True)
+        with open(out, encoding="utf-8") as f:
+            return f.read()
+
+
+def without_property(text, name):
+    start = text.index(f'<property name="{name}"')
+    return text[:start] + text[text.index("</property>", start) + len("</property>"):]
+
+
+class Defaults(unittest.TestCase):
+    def test_a_value_left_out_is_the_same_for_every_backend(self):
+        bare = DESCRIPTION
+        for name in ("Color", "FontColor", "FontHeight", "FontCharset", "PixelsPerInch"):
+            bare = without_property(bare, name)
+        header, (page, _) = neutral(bare), picture(bare)
+        self.assertIn("      SystemColor::BtnFace,\n", header)
+        self.assertIn("      -12,\n      Charset::Default,\n      SystemColor::WindowText,\n"
+                      "      96,\n", header)
+        self.assertIn("--window-face: ButtonFace; --window-text: FieldText;", page)
+        self.assertIn("font-size: 12px;", page)
+
+
 POLICY = os.path.join(os.path.dirname(FORMGEN), "page-policy.py")
 META = ('<meta http-equiv="Content-Security-Policy" content="script-src \'self\' '
         "'dentaku-script-hashes'; style-src 'dentaku-style-hashes'\">")
