@@ -12,7 +12,10 @@
 //  - pieces.h, including the headers of the classes below; objects.h only if
 //    the toolkit has an object tree of its own (else plain_objects.h serves).
 //  - TObject and TComponent, the base of every form and control and the type
-//    of a handler's sender (objects.h).
+//    of a handler's sender (objects.h); and NameObject(TObject&, const char*),
+//    which gives an object the name its description does (plain_objects.h
+//    has one; a toolkit with an object tree of its own declares it before
+//    described.h).
 //  - TForm (BackendForm below): made with an owner (TComponent*, may be null);
 //    BindHandlers(HandlerTable), called by the form class's constructor once
 //    its window is built, binds the description's handler names to the form
