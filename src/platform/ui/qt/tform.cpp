@@ -42,8 +42,8 @@ TForm::TForm(TComponent* owner) : DescribedForm(*this, owner) {
   });
 }
 
-// The controls go before the rest of the form (DescribedForm), and no longer
-// move the focus into a form that is going.
+// The focus watcher goes first: the controls are destroyed after this form's
+// own part (DescribedForm's), and the focus may move as they go.
 TForm::~TForm() {
   disconnect(focusChanged_);
 }
