@@ -23,29 +23,20 @@ function(dentaku_form_handlers target ui header)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# dentaku_form_header(TARGET UI BACKEND): the header ui_<name>.h that builds the
-# window UI describes, put on TARGET's public include path: uic's for a backend
-# whose backend.cmake sets DENTAKU_UI_UIC_<name> (Qt), formgen.py's
-# backend-neutral one for every other backend. It is a declared output of its own step, so a changed
-# description rebuilds everything that includes it in one build (Qt's AUTOUIC
-# regenerates the header behind Ninja's back, which takes a second build).
-function(dentaku_form_header target ui backend)
+# dentaku_form_header(TARGET UI): the header ui_<name>.h that builds the window
+# UI describes (formgen.py's, the same for every backend), put on TARGET's
+# public include path. It is a declared output of its own step, so a changed
+# description rebuilds everything that includes it in one build.
+function(dentaku_form_header target ui)
   get_filename_component(ui ${ui} ABSOLUTE)
   get_filename_component(stem ${ui} NAME_WE)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_formgen/include)
   set(out ${dir}/ui_${stem}.h)
-  if(DENTAKU_UI_UIC_${backend})
-    set(generate Qt6::uic -o ${out} ${ui})
-    set(tool Qt6::uic)
-  else()
-    set(generate ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} neutral ${ui} ${out})
-    set(tool ${DENTAKU_FORMGEN} ${DENTAKU_FORMGEN_READS})
-  endif()
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${generate}
-    DEPENDS ${ui} ${tool}
+    COMMAND ${DENTAKU_PYTHON} ${DENTAKU_FORMGEN} neutral ${ui} ${out}
+    DEPENDS ${ui} ${DENTAKU_FORMGEN} ${DENTAKU_FORMGEN_READS}
     COMMENT "Window of ${stem}.ui"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})

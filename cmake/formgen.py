@@ -9,9 +9,9 @@
       declares the class. A name the class does not have is a compile error.
 
   formgen.py neutral UI OUT
-      For the backends with no designer of their own (win32, web, headless), the
-      header uic would write for Qt: namespace Ui, a class with one member per
-      control, and setupUi(), which hands every value of the description (the
+      For every backend (Qt, win32, web, headless), the header that builds the
+      window: namespace Ui, a class with one member per control, and
+      setupUi(), which hands every value of the description (the
       form's caption, place, size, colours and font; each control's class,
       name, caption, geometry, tab order, handler and accessible texts) to a
       TForm, as platform/ui/description.h declares them: texts in UTF-8,
@@ -55,6 +55,17 @@ FORM_PROPERTIES = {
     "FontColor", "PixelsPerInch", "TextHeight", "OldCreateOrder", "OnCreate",
 }
 CONTROL_PROPERTIES = {"geometry", "text", "OnClick", "accessibleName", "accessibleDescription"}
+# The values where a description gives none, for every backend: the form's,
+# and each control's place.
+NO_PLACE = {"x": 0, "y": 0, "width": 0, "height": 0}
+FORM_DEFAULTS = {
+    "windowTitle": "",
+    "Color": "clBtnFace",
+    "FontColor": "clWindowText",
+    "FontHeight": -12,
+    "FontCharset": "DEFAULT_CHARSET",
+    "PixelsPerInch": 96,
+}
 
 
 class DescriptionFault(Exception):
@@ -135,6 +146,7 @@ class Description:
                 check_handler_name(name, props["OnClick"])
             self.controls.append({"class": cls, "name": name, **props})
         check_form(self.class_name, self.form)
+        self.fill_in_defaults()
         names = [c["name"] for c in self.controls]
         if len(set(names)) != len(names):
             raise DescriptionFault(f"{self.class_name}: two controls have the same name")
@@ -147,6 +159,16 @@ class Description:
         # Controls in no tab stop list follow those in it, in description order.
         order = tabstops + [n for n in names if n not in tabstops]
         self.controls.sort(key=lambda c: order.index(c["name"]))
+
+    def fill_in_defaults(self):
+        """Every value a description may leave out, as every backend takes it:
+        the outer top left corner, when not given, is the geometry's."""
+        self.form = {**FORM_DEFAULTS, **self.form}
+        self.form["geometry"] = {**NO_PLACE, **self.form.get("geometry", {})}
+        self.form.setdefault("Left", self.form["geometry"]["x"])
+        self.form.setdefault("Top", self.form["geometry"]["y"])
+        for c in self.controls:
+            c["geometry"] = {**NO_PLACE, **c.get("geometry", {})}
 
     def handlers(self):
         names = []
@@ -188,7 +210,7 @@ def handlers_source(d, header):
 def control_lines(d):
     lines = ["  static constexpr ControlDescription ControlDescriptions[] = {"]
     for c in d.controls:
-        g = c.get("geometry", {"x": 0, "y": 0, "width": 0, "height": 0})
+        g = c["geometry"]
         lines.append(
             f"      {{{CONTROL_CLASSES[c['class']]}, {utf8(c['name'])}, {utf8(c.get('text', ''))}, "
             f"{g['x']}, {g['y']}, {g['width']}, {g['height']}, {utf8(c.get('OnClick'))}, "
@@ -198,20 +220,20 @@ def control_lines(d):
 
 def form_lines(d):
     f = d.form
-    geometry = f.get("geometry", {})
+    geometry = f["geometry"]
     font = f.get("font", {})
     return [
         "  static constexpr FormDescription WindowDescription = {",
         f"      {utf8(d.class_name)},",
-        f"      {utf8(f.get('windowTitle', ''))},",
-        f"      {f.get('Left', geometry.get('x', 0))}, {f.get('Top', geometry.get('y', 0))},",
-        f"      {geometry.get('width', 0)}, {geometry.get('height', 0)},",
-        f"      {SYSTEM_COLOURS[f.get('Color', 'clBtnFace')]},",
+        f"      {utf8(f['windowTitle'])},",
+        f"      {f['Left']}, {f['Top']},",
+        f"      {geometry['width']}, {geometry['height']},",
+        f"      {SYSTEM_COLOURS[f['Color']]},",
         f"      {utf8(font.get('family') or '')},",
-        f"      {f.get('FontHeight', -12)},",
-        f"      {CHARSETS[f.get('FontCharset', 'DEFAULT_CHARSET')]},",
-        f"      {SYSTEM_COLOURS[f.get('FontColor', 'clWindowText')]},",
-        f"      {f.get('PixelsPerInch', 96)},",
+        f"      {f['FontHeight']},",
+        f"      {CHARSETS[f['FontCharset']]},",
+        f"      {SYSTEM_COLOURS[f['FontColor']]},",
+        f"      {f['PixelsPerInch']},",
         f"      {utf8(f.get('OnCreate'))},",
         "      ControlDescriptions,",
         "  };",

@@ -50,6 +50,9 @@ FAULTS = [
      '<widget class="TButton" name="Edit1">', "TForm1: two controls have the same name"),
     ("one control in two tab stops", "<tabstop>Button1</tabstop>", "<tabstop>Edit1</tabstop>",
      "Edit1: more than one tab stop names it"),
+    ("creation handler before construction", '<property name="OldCreateOrder" stdset="0">\n   <bool>false</bool>',
+     '<property name="OldCreateOrder" stdset="0">\n   <bool>true</bool>',
+     "TForm1: the creation handler always runs after construction"),
     ("value of an unknown type", '<property name="Left" stdset="0">\n   <number>447</number>',
      '<property name="Left" stdset="0">\n   <double>447</double>',
      "property Left: values of type double are not known"),
@@ -77,6 +80,37 @@ class Rules(unittest.TestCase):
                 code, err = formgen(DESCRIPTION.replace(old, new, 1))
                 self.assertEqual(code, 1)
                 self.assertEqual(err, f"Unit1.ui: {message}\n")
+
+
+def neutral(text):
+    with tempfile.TemporaryDirectory() as d:
+        ui, out = os.path.join(d, "Unit1.ui"), os.path.join(d, "ui_Unit1.h")
+        with open(ui, "w", encoding="utf-8") as f:
+            f.write(text)
+        subprocess.run([sys.executable, FORMGEN, "neutral", ui, out], check=True)
+        with open(out, encoding="utf-8") as f:
+            return f.read()
+
+
+def without_property(text, name):
+    start = text.index(f'<property name="{name}"')
+    return text[:start] + text[text.index("</property>", start) + len("</property>"):]
+
+
+# The values a description may leave out, each left out (the page's side:
+# tests/web/pagegen_test.py).
+LEFT_OUT = ("Color", "FontColor", "FontHeight", "FontCharset", "PixelsPerInch")
+
+
+class Defaults(unittest.TestCase):
+    def test_a_value_left_out_has_its_default(self):
+        bare = DESCRIPTION
+        for name in LEFT_OUT:
+            bare = without_property(bare, name)
+        header = neutral(bare)
+        self.assertIn("      SystemColor::BtnFace,\n", header)
+        self.assertIn("      -12,\n      Charset::Default,\n      SystemColor::WindowText,\n"
+                      "      96,\n", header)
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ namespace {
 // TApplication::CreateForm builds forms.
 struct FaultyForm : TestForm {
   explicit FaultyForm(TComponent* owner) : TestForm(owner, pendingEdit) {}
-  static inline std::function<void(TestForm&)> pendingEdit;
+  static inline std::function<void(TestForm::Changed&)> pendingEdit;
 };
 
 } // namespace
@@ -65,25 +65,24 @@ void BindingTest::creationHandlerRunsAfterConstruction() {
 
 void BindingTest::faultyDescription_data() {
   QTest::addColumn<QString>("control");
-  QTest::addColumn<QByteArray>("property");
-  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<QByteArray>("handler");
   QTest::addColumn<QString>("named"); // what the fault's message must name
-  QTest::newRow("missing click handler")
-      << "Plain" << QByteArray("OnClick") << QVariant(QByteArray("NoSuchClick")) << "NoSuchClick";
-  QTest::newRow("missing creation handler")
-      << "TestForm" << QByteArray("OnCreate") << QVariant(QByteArray("FormCreat")) << "FormCreat";
+  QTest::newRow("missing click handler") << "Plain" << QByteArray("NoSuchClick") << "NoSuchClick";
+  QTest::newRow("missing creation handler") << "TestForm" << QByteArray("FormCreat") << "FormCreat";
   // The rules of the description itself (a click on an edit box, system
   // colours, character sets, ...) are checked when it is built: tests/formgen.
 }
 void BindingTest::faultyDescription() {
   QFETCH(QString, control);
-  QFETCH(QByteArray, property);
-  QFETCH(QVariant, value);
+  QFETCH(QByteArray, handler);
   QFETCH(QString, named);
   TApplication app("/usr/bin/test");
-  const auto edit = [&](TestForm& form) {
-    QObject* target = control == "TestForm" ? &form : form.findChild<QObject*>(control);
-    target->setProperty(property, value);
+  const auto edit = [&](TestForm::Changed& d) {
+    if (control == "TestForm")
+      d.form.onCreate = handler.constData();
+    for (ControlDescription& c : d.controls)
+      if (control == QLatin1String(c.name))
+        c.onClick = handler.constData();
   };
   // Constructing the form throws, naming the fault.
   try {

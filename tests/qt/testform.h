@@ -9,17 +9,35 @@
 
 #include <QByteArray>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 class TestForm : public TForm, public Ui::TestForm {
 public:
-  // edit, when set, changes the description between setupUi and BindHandlers, as a
-  // faulty .ui would have it.
-  explicit TestForm(TComponent* owner = nullptr, const std::function<void(TestForm&)>& edit = {})
+  // A copy of the description, for a test to change as a faulty .ui would
+  // have it.
+  struct Changed {
+    FormDescription form = WindowDescription;
+    std::vector<ControlDescription> controls{std::begin(ControlDescriptions),
+                                             std::end(ControlDescriptions)};
+  };
+
+  // edit, when set, changes the description before the window is built from
+  // it (the controls' members stay null then).
+  explicit TestForm(TComponent* owner = nullptr, const std::function<void(Changed&)>& edit = {})
       : TForm(owner) {
-    setupUi(this);
-    if (edit)
-      edit(*this);
+    if (edit) {
+      edit(changed_);
+      changed_.form.controls = changed_.controls;
+      ApplyDescription(changed_.form);
+      for (const ControlDescription& control : changed_.controls)
+        if (control.controlClass == ControlClass::Edit)
+          CreateControl<TEdit>(control);
+        else
+          CreateControl<TButton>(control);
+    } else {
+      setupUi(this);
+    }
     BindHandlers(Handlers);
   }
 
@@ -47,6 +65,8 @@ public:
   }
 
 private:
+  Changed changed_;
+
   void Record(const char* handler, TObject* sender) {
     calls.push_back(QByteArray(handler) + ":" + sender->objectName().toUtf8());
   }

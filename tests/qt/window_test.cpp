@@ -36,6 +36,15 @@ QList<TButton*> Keys(TForm1* form) {
           form->Button16, form->Button17};
 }
 
+// The place of the control called name as the description gives it (the
+// generated description, read from Unit1.ui).
+QRect Described(const QString& name) {
+  for (const ControlDescription& c : Ui::TForm1::ControlDescriptions)
+    if (name == QLatin1String(c.name))
+      return {c.left, c.top, c.width, c.height};
+  return {};
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -123,7 +132,7 @@ private slots:
   void display() {
     TEdit* edit = form->Edit1;
     QCOMPARE(edit->objectName(), QString("Edit1"));
-    QCOMPARE(edit->geometry(), QRect(16, 72, 225, 20));
+    QCOMPARE(edit->geometry(), Described("Edit1"));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(edit->mapTo(form, QPoint(0, 0)), QPoint(16, 72));
@@ -131,7 +140,7 @@ private slots:
     QCOMPARE(edit->maxLength(), 32767);
     QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     QVERIFY(edit->hasFrame());
-    QVERIFY(!edit->property("OnClick").isValid());
+    QCOMPARE(edit->Description().onClick, nullptr);
     // FormCreate ran once the window was built: the display shows "0".
     QCOMPARE(edit->Text(), AnsiString("0"));
     // Built without the application, the display starts empty.
@@ -192,36 +201,33 @@ private slots:
   void key_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("caption"); // code page 932, in hex
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QByteArray>("handler");
-    const auto row = [](const char* name, const char* caption, QRect geometry,
-                        const char* handler) {
-      QTest::newRow(name) << QString(name) << QByteArray(caption) << geometry
-                          << QByteArray(handler);
+    const auto row = [](const char* name, const char* caption, const char* handler) {
+      QTest::newRow(name) << QString(name) << QByteArray(caption) << QByteArray(handler);
     };
-    row("Button1", "31", {16, 128, 57, 33}, "Button1Click");
-    row("Button2", "32", {80, 128, 65, 33}, "Button2Click");
-    row("Button3", "33", {152, 128, 73, 33}, "Button3Click");
-    row("Button4", "34", {16, 168, 57, 33}, "Button4Click");
-    row("Button5", "35", {80, 168, 65, 33}, "Button5Click");
-    row("Button6", "36", {152, 168, 73, 33}, "Button6Click");
-    row("Button7", "37", {16, 208, 57, 33}, "Button7Click");
-    row("Button8", "38", {80, 208, 65, 33}, "Button8Click");
-    row("Button9", "39", {152, 208, 73, 33}, "Button9Click");
-    row("Button10", "2B", {232, 128, 33, 33}, "Button10Click");
-    row("Button11", "2D", {232, 168, 33, 33}, "Button11Click");
-    row("Button12", "81 7E", {232, 208, 33, 33}, "Button12Click");
-    row("Button13", "81 80", {232, 248, 33, 33}, "Button13Click");
-    row("Button14", "81 81", {80, 248, 65, 33}, "Button14Click");
-    row("Button15", "2E", {192, 248, 33, 33}, "Button15Click");
-    row("Button16", "41 43", {152, 248, 33, 33}, "Button16Click");
-    row("Button17", "30", {16, 248, 57, 33}, "Button17Click");
+    row("Button1", "31", "Button1Click");
+    row("Button2", "32", "Button2Click");
+    row("Button3", "33", "Button3Click");
+    row("Button4", "34", "Button4Click");
+    row("Button5", "35", "Button5Click");
+    row("Button6", "36", "Button6Click");
+    row("Button7", "37", "Button7Click");
+    row("Button8", "38", "Button8Click");
+    row("Button9", "39", "Button9Click");
+    row("Button10", "2B", "Button10Click");
+    row("Button11", "2D", "Button11Click");
+    row("Button12", "81 7E", "Button12Click");
+    row("Button13", "81 80", "Button13Click");
+    row("Button14", "81 81", "Button14Click");
+    row("Button15", "2E", "Button15Click");
+    row("Button16", "41 43", "Button16Click");
+    row("Button17", "30", "Button17Click");
   }
   void key() {
     QFETCH(QString, name);
     QFETCH(QByteArray, caption);
-    QFETCH(QRect, geometry);
     QFETCH(QByteArray, handler);
+    const QRect geometry = Described(name);
     auto* button = form->findChild<TButton*>(name);
     QVERIFY(button);
     QCOMPARE(Cp932Hex(button->text()), caption);
@@ -229,7 +235,7 @@ private slots:
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(button->mapTo(form, QPoint(0, 0)), geometry.topLeft());
-    QCOMPARE(button->property("OnClick").toByteArray(), handler);
+    QCOMPARE(QByteArray(button->Description().onClick), handler);
     QVERIFY(std::ranges::any_of(TForm1::Handlers, [&](const EventHandler& h) {
       return h.name == std::string_view(handler.constData(), handler.size());
     }));
@@ -241,10 +247,8 @@ private slots:
   }
 
   void creationHandlerIsNamed() {
-    QCOMPARE(form->property("OnCreate").toByteArray(), QByteArray("FormCreate"));
-    QVERIFY(!form->property("OldCreateOrder").toBool());
-    QCOMPARE(form->property("PixelsPerInch").toInt(), 96);
-    QCOMPARE(form->property("TextHeight").toInt(), 12);
+    QCOMPARE(QByteArray(form->Description().onCreate), QByteArray("FormCreate"));
+    QCOMPARE(form->Description().pixelsPerInch, 96);
   }
 
   // At start the display has the focus with its "0" selected, so typing

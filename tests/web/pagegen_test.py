@@ -112,6 +112,22 @@ class Window(unittest.TestCase):
         self.assertIn("must say <!--window--> once", err)
 
 
+def without_property(text, name):
+    start = text.index(f'<property name="{name}"')
+    return text[:start] + text[text.index("</property>", start) + len("</property>"):]
+
+
+class Defaults(unittest.TestCase):
+    def test_a_value_left_out_is_the_same_as_for_every_backend(self):
+        # The header's side: tests/formgen/formgen_test.py's Defaults.
+        bare = DESCRIPTION
+        for name in ("Color", "FontColor", "FontHeight", "FontCharset", "PixelsPerInch"):
+            bare = without_property(bare, name)
+        page, _ = picture(bare)
+        self.assertIn("--window-face: ButtonFace; --window-text: FieldText;", page)
+        self.assertIn("font-size: 12px;", page)
+
+
 POLICY = os.path.join(os.path.dirname(PAGEGEN), "page-policy.py")
 META = ('<meta http-equiv="Content-Security-Policy" content="script-src \'self\' '
         "'dentaku-script-hashes'; style-src 'dentaku-style-hashes'\">")

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,6 +32,14 @@ protected:
   WindowlessCalculator calculator{"C:\\Program Files\\dentaku\\dentaku.exe"};
   TForm1& form = calculator.Form();
   HWND window = form.Handle();
+
+  // The description of the control called name, as the build generated it.
+  static const ControlDescription& Described(const char* name) {
+    for (const ControlDescription& c : Ui::TForm1::ControlDescriptions)
+      if (std::string_view(c.name) == name)
+        return c;
+    throw std::logic_error(std::string("no control ") + name);
+  }
 
   HWND Control(const char* name) const {
     for (const auto& control : form.TForm::Controls())
@@ -86,18 +96,13 @@ TEST_F(Win32Window, ControlsAsDescribedInTabOrder) {
   struct Row {
     const char* name;
     const wchar_t* caption;
-    RECT r; // left, top, right, bottom in the client area
   };
   const Row rows[] = {
-      {"Edit1", L"0", {16, 72, 241, 92}},        {"Button1", L"1", {16, 128, 73, 161}},
-      {"Button2", L"2", {80, 128, 145, 161}},    {"Button3", L"3", {152, 128, 225, 161}},
-      {"Button4", L"4", {16, 168, 73, 201}},     {"Button5", L"5", {80, 168, 145, 201}},
-      {"Button6", L"6", {152, 168, 225, 201}},   {"Button7", L"7", {16, 208, 73, 241}},
-      {"Button8", L"8", {80, 208, 145, 241}},    {"Button9", L"9", {152, 208, 225, 241}},
-      {"Button10", L"+", {232, 128, 265, 161}},  {"Button11", L"-", {232, 168, 265, 201}},
-      {"Button12", L"×", {232, 208, 265, 241}},  {"Button13", L"÷", {232, 248, 265, 281}},
-      {"Button14", L"＝", {80, 248, 145, 281}},  {"Button15", L".", {192, 248, 225, 281}},
-      {"Button16", L"AC", {152, 248, 185, 281}}, {"Button17", L"0", {16, 248, 73, 281}},
+      {"Edit1", L"0"},     {"Button1", L"1"},  {"Button2", L"2"},   {"Button3", L"3"},
+      {"Button4", L"4"},   {"Button5", L"5"},  {"Button6", L"6"},   {"Button7", L"7"},
+      {"Button8", L"8"},   {"Button9", L"9"},  {"Button10", L"+"},  {"Button11", L"-"},
+      {"Button12", L"×"},  {"Button13", L"÷"}, {"Button14", L"＝"}, {"Button15", L"."},
+      {"Button16", L"AC"}, {"Button17", L"0"},
   };
   // The tab order walks the rows and wraps, both ways.
   HWND at = GetNextDlgTabItem(window, nullptr, FALSE);
@@ -106,13 +111,15 @@ TEST_F(Win32Window, ControlsAsDescribedInTabOrder) {
     ASSERT_EQ(at, Control(row.name));
     EXPECT_EQ(ClassOf(at), row.name[0] == 'E' ? L"Edit" : L"Button");
     EXPECT_EQ(WindowText(at), row.caption);
+    // In the client area, where the description (read from the .ui) puts it.
+    const ControlDescription& described = Described(row.name);
     RECT r;
     GetWindowRect(at, &r);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-    EXPECT_EQ(r.left, row.r.left);
-    EXPECT_EQ(r.top, row.r.top);
-    EXPECT_EQ(r.right, row.r.right);
-    EXPECT_EQ(r.bottom, row.r.bottom);
+    EXPECT_EQ(r.left, described.left);
+    EXPECT_EQ(r.top, described.top);
+    EXPECT_EQ(r.right, described.left + described.width);
+    EXPECT_EQ(r.bottom, described.top + described.height);
     const LONG style = GetWindowLongW(at, GWL_STYLE);
     EXPECT_TRUE(style & WS_TABSTOP);
     EXPECT_EQ(style & WS_GROUP, row.name[0] == 'E' ? WS_GROUP : 0);

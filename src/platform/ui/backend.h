@@ -12,20 +12,23 @@
 //  - pieces.h, including the headers of the classes below; objects.h only if
 //    the toolkit has an object tree of its own (else plain_objects.h serves).
 //  - TObject and TComponent, the base of every form and control and the type
-//    of a handler's sender (objects.h).
+//    of a handler's sender (objects.h); and NameObject(TObject&, const char*),
+//    which gives an object the name its description does (plain_objects.h
+//    has one; a toolkit with an object tree of its own declares it before
+//    described.h).
 //  - TForm (BackendForm below): made with an owner (TComponent*, may be null);
 //    BindHandlers(HandlerTable), called by the form class's constructor once
 //    its window is built, binds the description's handler names to the form
 //    class's handler table (handlers.h) and throws std::logic_error for a name
 //    the class does not have; DoCreate() runs the creation handler. How the
 //    main form is shown is the backend's own TApplication::Run.
-//  - The window is built either by the toolkit's own generator (its setupUi) or
-//    from the description the build generates (description.h,
-//    cmake/formgen.py), whose setupUi() calls ApplyDescription(const
-//    FormDescription&) and then CreateControl<TEdit or TButton>(const
-//    ControlDescription&) for each control, in tab order. Such a backend writes
-//    its classes on described.h (DescribedForm, DescribedControl): it adds
-//    only how the window, and a control on it, are drawn.
+//  - The window is built from the description the build generates from the
+//    .ui file (description.h, cmake/formgen.py), the same for every backend:
+//    its setupUi() calls ApplyDescription(const FormDescription&) and then
+//    CreateControl<TEdit or TButton>(const ControlDescription&) for each
+//    control, in tab order. A backend writes its classes on described.h
+//    (DescribedForm, DescribedControl): it adds only how the window, and a
+//    control on it, are drawn. Nothing reads the .ui at run time.
 //  - TEdit (BackendEdit): the one-line display, Text() and SetText(const
 //    AnsiString&); the user's limit is the shared UserTextLimit (text_limit.h).
 //  - TButton (BackendButton): a key, Click().
@@ -35,13 +38,13 @@
 //    toolkit to start takes plain_process.h.
 //  - The functions the shared headers declare and leave to the backend to
 //    define (a missing one fails at link time under its own name): in
-//    tapplication.h, SetIcon, Run, ProcessMessages and WatchForm
-//    (described_application.cpp serves the described backends),
-//    ExecutablePath and LowerCase; in boxes.h, ToolkitBoxPresenter; in
-//    box_queue.h, for a backend whose boxes return at once, OpenQueuedBox and
+//    tapplication.h, SetIcon, Run, ProcessMessages, ExecutablePath and
+//    LowerCase; in boxes.h, ToolkitBoxPresenter; in box_queue.h, for a
+//    backend whose boxes return at once, OpenQueuedBox and
 //    AllQueuedBoxesClosed.
-//  - backend.cmake: its sources, its libraries, whether its window is
-//    described (DENTAKU_UI_DESCRIBED_<name>) or built by uic (DENTAKU_UI_UIC_<name>).
+//  - backend.cmake: its sources, its libraries, and DENTAKU_UI_DESCRIBED_<name>
+//    where it takes the shared no-icon SetIcon (described_application.cpp) and
+//    plain_process.h.
 //  - For the tests, harness/<name>/toolkit.cpp (optional: a backend without
 //    one runs no harness tests), the hooks of harness/toolkit.h:
 //    WindowlessToolkit, which starts the toolkit without showing anything on a
@@ -264,7 +267,8 @@ concept BackendForm = std::derived_from<Form, TComponent> &&
   form.DoCreate();
 };
 
-// A form whose window the generated description builds (its setupUi).
+// A form whose window the generated description builds (its setupUi): every
+// backend's.
 template <class Form, class Edit, class Button>
 concept DescribedBackendForm = requires(Form& form, const FormDescription& window,
                                         const ControlDescription& control) {
@@ -291,14 +295,8 @@ concept BackendProcess = std::constructible_from<Process, int&, char**> &&
   process.StartProgram();
 };
 
-// A described backend's form (on DescribedForm) is built by the generated setupUi().
-template <class Form>
-concept BuildsFromDescription = requires {
-  typename Form::DescribedControls;
-};
-
 static_assert(BackendForm<TForm>, "the backend's TForm is not what the shared code calls");
-static_assert(!BuildsFromDescription<TForm> || DescribedBackendForm<TForm, TEdit, TButton>,
+static_assert(DescribedBackendForm<TForm, TEdit, TButton>,
               "the backend's TForm cannot be built from the generated description");
 static_assert(BackendEdit<TEdit>, "the backend's TEdit is not what the shared code calls");
 static_assert(BackendButton<TButton>, "the backend's TButton is not what the shared code calls");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The skeleton of the backends that build their window from a generated
-// description (description.h): headless, web and Win32. A backend writes its
-// TControl on DescribedControl and its TForm on DescribedForm, and adds only
+// The skeleton of every backend: each builds its window from the description
+// the build generates (description.h). A backend writes its controls on
+// DescribedControl and its TForm on DescribedForm, and adds only
 // what draws: the form's ApplyDescription (the window made from the
 // description), PlaceControl (a control put on it, the one hook CreateControl
 // calls) and Show. What the description asks of a window, the controls in tab
@@ -17,6 +17,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 template <class Form, class Control>
@@ -25,9 +26,13 @@ class DescribedForm;
 // What every control of a described form knows, whatever draws it: its form
 // (Owner is the backend's TForm), its description, and its place in the tab
 // order, which is all a click needs. DescribedForm::CreateControl sets them.
-template <class Owner>
-class DescribedControl : public TComponent {
+// Base is the component it is: TComponent, or the toolkit's own control
+// class where the toolkit's object tree is the components' (a line edit).
+template <class Owner, class Base = TComponent>
+class DescribedControl : public Base {
 public:
+  using Base::Base;
+
   const ControlDescription& Description() const { return *description_; }
   // The control's place in its form's tab order, from 0.
   std::size_t Index() const { return index_; }
@@ -42,7 +47,7 @@ private:
     form_ = &form;
     description_ = &d;
     index_ = index;
-    name_ = d.name;
+    NameObject(*this, d.name);
   }
 
   Owner* form_ = nullptr;
@@ -55,11 +60,16 @@ private:
 // bound to them; and what it does with them alone: the creation handler, a
 // control's click, each inside the guard, and telling the application of its
 // end. Form is the backend's form class, which derives from this and hands
-// itself to the constructor.
+// itself to the constructor. Control is the base of the backend's controls
+// (TComponent where they have no common base of their own); a control is made
+// with its form as parent where the backend's controls take one.
 template <class Form, class Control>
 class DescribedForm : public TComponent {
 public:
-  explicit DescribedForm(Form& self) : self_(self) {}
+  // The arguments beyond self are the component's (a Qt widget's parent).
+  template <class... Base>
+  explicit DescribedForm(Form& self, Base&&... base)
+      : TComponent(std::forward<Base>(base)...), self_(self) {}
   ~DescribedForm() override {
     if (Application)
       Application->FormDestroyed(&self_);
@@ -81,11 +91,16 @@ public:
         "the backend's form has no PlaceControl for this control");
     if (!description_)
       DescriptionFault(d.name, "a control before its form");
-    auto control = std::make_unique<T>();
+    std::unique_ptr<T> control;
+    if constexpr (std::constructible_from<T, Form*>)
+      control = std::make_unique<T>(&self_);
+    else
+      control = std::make_unique<T>();
     T* created = control.get();
     created->Attach(self_, d, controls_.size());
     self_.PlaceControl(*created);
     controls_.push_back(std::move(control));
+    described_.push_back(&d);
     return created;
   }
 
@@ -93,9 +108,10 @@ public:
   void DoCreate() { handlers_.Create(self_, &self_); }
   // Carries out a click of control: its click handler, inside the guard;
   // nothing for a control that is not this form's.
-  void Clicked(Control& control) {
+  template <class Clickable>
+  void Clicked(Clickable& control) {
     const std::size_t index = control.Index();
-    if (index < controls_.size() && controls_[index].get() == &control)
+    if (index < controls_.size() && controls_[index].get() == static_cast<Control*>(&control))
       ClickedAt(index);
   }
   // The same for the control at index in tab order; nothing out of range.
@@ -117,24 +133,28 @@ protected:
   // Takes d as the form's description; the form keeps referring to it.
   void TakeDescription(const FormDescription& d) {
     description_ = &d;
-    name_ = d.name;
+    NameObject(*this, d.name);
   }
   // Binds every handler name of the description to the handler of that name
   // in handlers. Throws std::logic_error for a name it does not have.
   void BindHandlers(HandlerTable handlers) {
     if (!description_)
-      DescriptionFault(name_, "no description applied");
-    handlers_.Bind(handlers, description_->name, description_->onCreate, controls_.size(),
-                   [this](std::size_t i) { return controls_[i]->Description().onClick; });
+      DescriptionFault("the form", "no description applied");
+    handlers_.Bind(handlers, description_->name, description_->onCreate, described_.size(),
+                   [this](std::size_t i) { return described_[i]->onClick; });
   }
   // Ends the controls before the rest of the form (a backend whose controls
   // must let go of the window first).
-  void EndControls() { controls_.clear(); }
+  void EndControls() {
+    controls_.clear();
+    described_.clear();
+  }
 
 private:
   Form& self_;
   const FormDescription* description_ = nullptr;
   DescribedControls controls_;
+  std::vector<const ControlDescription*> described_; // each control's, in tab order
   BoundHandlers handlers_;
 };
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A window description as the build writes it for the backends that have no
-// designer of their own (cmake/formgen.py, from the .ui file): the values
-// checked there already, every text in UTF-8, colours and character sets by
-// name rather than by any system's number. Each backend turns them into its
-// own at run time.
+// A window description as the build writes it for every backend
+// (cmake/formgen.py, from the .ui file): the values checked there already,
+// every text in UTF-8, colours and character sets by name rather than by any
+// system's number. Each backend turns them into its own at run time.
 #pragma once
 
 #include <cstddef>

@@ -18,6 +18,10 @@ public:
 
 protected:
   std::string name_;
+
+private:
+  // Names the object as its description does (described.h).
+  friend void NameObject(TObject& object, const char* name) { object.name_ = name; }
 };
 
 class TComponent : public TObject {};

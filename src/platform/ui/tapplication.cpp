@@ -42,7 +42,6 @@ void TApplication::AdoptForm(TForm* form) {
   forms_.push_back(form);
   if (!mainForm_)
     mainForm_ = form;
-  WatchForm(form);
   form->DoCreate();
 }
 

@@ -87,15 +87,12 @@ public:
   // The first form created, null again once it is destroyed.
   TForm* MainForm() const { return mainForm_; }
 
-  // Told as a form is destroyed, whoever destroys it (WatchForm says how the
-  // backend hears of it).
+  // Told as a form is destroyed, whoever destroys it: every form tells it
+  // from its base's destructor (described.h).
   void FormDestroyed(TForm* form) noexcept;
 
 private:
   void AdoptForm(TForm* form);
-  // The backend's part of adopting a form: how it will hear of the form's end
-  // (the described forms tell it from their base's destructor, described.h).
-  void WatchForm(TForm* form);
 
   AnsiString title_;
   TForm* mainForm_ = nullptr;

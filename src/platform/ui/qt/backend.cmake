@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The Qt backend's library: its sources (in this folder), its window built by
-# Qt's own generator (uic), and Qt.
+# The Qt backend's library: its sources (in this folder), its window built
+# from the generated description, and Qt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets DBus)
 set(DENTAKU_UI_SOURCES_qt
   boxes.cpp qt_box.h
@@ -10,7 +10,6 @@ set(DENTAKU_UI_SOURCES_qt
   tedit.cpp tedit.h
   tform.cpp tform.h
   pieces.h objects.h)
-set(DENTAKU_UI_UIC_qt ON)
 set(DENTAKU_UI_AUTOMOC_qt ON)
 set(DENTAKU_UI_LIBRARIES_qt PUBLIC Qt6::Widgets PRIVATE Qt6::DBus)
 # What its tests that make windows run with (tests/qt, app-tests-qt): Qt's

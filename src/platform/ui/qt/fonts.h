@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// For each Windows face that is not installed ("ＭＳ Ｐゴシック" and its
-// relatives), tells Qt to draw with Debian's face of the same metrics
-// (IPAPGothic for "ＭＳ Ｐゴシック"), then with any other Japanese face of the same
-// kind. Needs a running QGuiApplication.
+// Applies the stand-in faces (platform/ui/fonts.h) as Qt's substitutions: for
+// each Windows face that is not installed, Qt draws with its stand-in, then
+// with the other installed Japanese faces of the same kind. Needs a running
+// QGuiApplication.
 void InstallFontSubstitutes();

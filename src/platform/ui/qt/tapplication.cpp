@@ -33,10 +33,6 @@ void TApplication::SetIcon(std::span<const IconImage> images) {
   QGuiApplication::setWindowIcon(icon);
 }
 
-void TApplication::WatchForm(TForm* form) {
-  QObject::connect(form, &QObject::destroyed, [this, form] { FormDestroyed(form); });
-}
-
 void TApplication::Run() {
   if (mainForm_) {
     // Shown in its normal state and made the active window, so its first

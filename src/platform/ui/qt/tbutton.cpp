@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+TButton::TButton(QWidget* parent) : DescribedControl(parent) {
   setAutoDefault(false);
 }
 

@@ -5,9 +5,11 @@
 // button takes Enter only inside a dialog; it is never made a default button.
 #pragma once
 
+#include "platform/ui/qt/tform.h"
+
 #include <QPushButton>
 
-class TButton : public QPushButton {
+class TButton : public DescribedControl<TForm, QPushButton> {
   Q_OBJECT
 public:
   explicit TButton(QWidget* parent = nullptr);

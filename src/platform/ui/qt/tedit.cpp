@@ -27,7 +27,7 @@ public:
 
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : DescribedControl(parent) {
   setMaxLength(UserTextLimit);
   setValidator(new WholeCharacters(this));
   connect(this, &QLineEdit::textEdited, this, &TEdit::LowerLimitAfterEdit);

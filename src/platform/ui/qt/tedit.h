@@ -9,11 +9,12 @@
 #pragma once
 
 #include "platform/core/ansistring.h"
+#include "platform/ui/qt/tform.h"
 #include "platform/ui/text_limit.h"
 
 #include <QLineEdit>
 
-class TEdit : public QLineEdit {
+class TEdit : public DescribedControl<TForm, QLineEdit> {
   Q_OBJECT
 public:
   explicit TEdit(QWidget* parent = nullptr);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/qt/tform.h"
 
+#include "platform/ui/qt/tbutton.h"
+#include "platform/ui/qt/tedit.h"
+
 #include "platform/ui/description.h"
 #include "platform/ui/tapplication.h"
 
@@ -14,8 +17,6 @@
 #include <QWindow>
 
 #include <iterator>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -30,15 +31,21 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 } // namespace
 
-TForm::TForm(TComponent* owner) : QWidget(owner) {
+TForm::TForm(TComponent* owner) : DescribedForm(*this, owner) {
   static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
   (void)accessible;
   // However focus moves (Tab, an arrow key, a click), the control that takes
   // it is scrolled into view.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusChanged_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now && now->parentWidget() == this)
       EnsureVisible(now);
   });
+}
+
+// The focus watcher goes first: the controls are destroyed after this form's
+// own part (DescribedForm's), and the focus may move as they go.
+TForm::~TForm() {
+  disconnect(focusChanged_);
 }
 
 // Qt's palette role for each of the description's system colour names, in
@@ -50,85 +57,64 @@ constexpr QPalette::ColorRole SystemColorRoles[] = {
 };
 static_assert(std::size(SystemColorRoles) == SystemColorCount);
 
-// Sets role to the palette role of the system colour named by property; the
-// build refuses any other name, so an unknown one never reaches a window.
-template <class Set>
-void ApplySystemColor(const QVariant& property, Set&& set) {
-  if (!property.isValid())
-    return;
-  const QByteArray name = property.toByteArray();
-  if (const auto color = SystemColorNamed(std::string_view(name.constData(), name.size())))
-    set(SystemColorRoles[static_cast<std::size_t>(*color)]);
+static QPalette::ColorRole RoleOf(SystemColor color) {
+  return SystemColorRoles[static_cast<std::size_t>(color)];
 }
 
-void TForm::BindHandlers(HandlerTable handlers) {
-  ApplyWindowValues();
-  ConnectHandlers(handlers);
-  QRect extent;
-  for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    extent |= control->geometry();
-  if (extent.isValid())
-    extent_ = QSize(extent.x() + extent.width(), extent.y() + extent.height());
-}
-
-// The window values of the description, whose rules the build checked
-// (cmake/formgen.py): Left and Top come together, a font height is never 0.
-void TForm::ApplyWindowValues() {
-  const QVariant left = property("Left");
-  if (left.isValid())
-    move(left.toInt(), property("Top").toInt());
+void TForm::ApplyDescription(const FormDescription& d) {
+  TakeDescription(d);
+  resize(d.width, d.height);
+  QFont face;
+  if (*d.fontFace)
+    face.setFamilies({QString::fromUtf8(d.fontFace)});
+  face.setBold(false);
+  face.setItalic(false);
+  face.setUnderline(false);
+  face.setStrikeOut(false);
+  setFont(face);
+  move(d.left, d.top);
   outerSize_ = size();
+  setBackgroundRole(RoleOf(d.color));
+  setAutoFillBackground(true);
+  setForegroundRole(RoleOf(d.fontColor));
 
-  ApplySystemColor(property("Color"), [this](QPalette::ColorRole role) {
-    setBackgroundRole(role);
-    setAutoFillBackground(true);
-  });
-  ApplySystemColor(property("FontColor"),
-                   [this](QPalette::ColorRole role) { setForegroundRole(role); });
-
-  // The character set (FontCharset) chooses no glyph table here: Qt draws
+  // The character set (fontCharset) chooses no glyph table here: Qt draws
   // Unicode text, and a missing face is replaced by one that covers the same
   // script when the application starts (see ToolkitProcess).
 
-  if (const QVariant height = property("FontHeight"); height.isValid()) {
-    // A negative height is the character height without internal leading, the
-    // em size Qt calls pixel size; a positive one is the whole cell height.
-    const int pixels = height.toInt();
-    QFont f = font();
-    f.setPixelSize(pixels < 0 ? -pixels : pixels);
-    if (pixels > 0)
-      f.setPixelSize(qMax(1, qRound(pixels * pixels / QFontMetricsF(f).height())));
-    setFont(f);
-  }
+  // A negative height is the character height without internal leading, the
+  // em size Qt calls pixel size; a positive one is the whole cell height.
+  QFont f = font();
+  f.setPixelSize(d.fontHeight < 0 ? -d.fontHeight : d.fontHeight);
+  if (d.fontHeight > 0)
+    f.setPixelSize(qMax(1, qRound(d.fontHeight * d.fontHeight / QFontMetricsF(f).height())));
+  setFont(f);
+  setWindowTitle(QString::fromUtf8(d.caption));
 }
 
-// The buttons a description gives a click handler, bound through the path
-// every backend takes (BoundHandlers); any other control with one the build
-// refused.
-void TForm::ConnectHandlers(HandlerTable handlers) {
-  std::vector<QAbstractButton*> buttons;
-  std::vector<QByteArray> clicks;
-  for (QObject* control : findChildren<QObject*>()) {
-    const QVariant name = control->property("OnClick");
-    if (auto* button = qobject_cast<QAbstractButton*>(control); button && name.isValid()) {
-      buttons.push_back(button);
-      clicks.push_back(name.toByteArray());
-    }
-  }
-  const QVariant onCreate = property("OnCreate");
-  const QByteArray creation = onCreate.toByteArray();
-  handlers_.Bind(handlers, objectName().toStdString(),
-                 onCreate.isValid() ? creation.constData() : nullptr, buttons.size(),
-                 [&](std::size_t i) { return clicks[i].constData(); });
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    QAbstractButton* button = buttons[i];
-    connect(button, &QAbstractButton::clicked, this,
-            [this, i, button] { handlers_.Click(i, *this, button); });
-  }
+void TForm::PlaceWidget(QWidget& control, const ControlDescription& d) {
+  control.setGeometry(QRect(d.left, d.top, d.width, d.height));
+  extent_ = extent_.expandedTo(QSize(d.left + d.width, d.top + d.height));
+  if (*d.accessibleName)
+    control.setAccessibleName(QString::fromUtf8(d.accessibleName));
+  if (*d.accessibleDescription)
+    control.setAccessibleDescription(QString::fromUtf8(d.accessibleDescription));
 }
 
-void TForm::DoCreate() {
-  handlers_.Create(*this, this);
+void TForm::PlaceControl(TEdit& edit) {
+  const ControlDescription& d = edit.Description();
+  PlaceWidget(edit, d);
+  if (*d.caption)
+    edit.setText(QString::fromUtf8(d.caption));
+}
+
+// A key's click runs its handler (DescribedForm::Clicked).
+void TForm::PlaceControl(TButton& button) {
+  const ControlDescription& d = button.Description();
+  PlaceWidget(button, d);
+  if (*d.caption)
+    button.setText(QString::fromUtf8(d.caption));
+  connect(&button, &QAbstractButton::clicked, this, [this, &button] { Clicked(button); });
 }
 
 bool TForm::event(QEvent* e) {

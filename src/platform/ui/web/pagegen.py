@@ -78,11 +78,11 @@ def window_style(d):
     lines = [
         f':root {{ --window-font: "{face}", "MS PGothic", "IPAPGothic", sans-serif; '
         f"--window-width: {geometry.get('width', 0)}px; --window-height: {geometry.get('height', 0)}px; "
-        f"--window-face: {CSS_COLOURS[f.get('Color', 'clBtnFace')]}; "
-        f"--window-text: {CSS_COLOURS[f.get('FontColor', 'clWindowText')]}; }}",
+        f"--window-face: {CSS_COLOURS[f['Color']]}; "
+        f"--window-text: {CSS_COLOURS[f['FontColor']]}; }}",
         f".client {{ background: light-dark(var(--window-face), var(--face)); "
         f"color: light-dark(var(--window-text), var(--face-text)); "
-        f"font-family: var(--window-font); font-size: {abs(f.get('FontHeight', -12))}px; }}",
+        f"font-family: var(--window-font); font-size: {abs(f['FontHeight'])}px; }}",
         f"#{d.class_name} {{ width: var(--window-width); height: var(--window-height); }}",
     ]
     for c in d.controls:
