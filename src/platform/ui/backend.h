@@ -42,9 +42,10 @@
 //    LowerCase; in boxes.h, ToolkitBoxPresenter; in box_queue.h, for a
 //    backend whose boxes return at once, OpenQueuedBox and
 //    AllQueuedBoxesClosed.
-//  - backend.cmake: its sources, its libraries, and DENTAKU_UI_DESCRIBED_<name>
-//    where it takes the shared no-icon SetIcon (described_application.cpp) and
-//    plain_process.h.
+//  - backend.cmake: its sources, its libraries, DENTAKU_UI_NO_ICON_<name>
+//    where it sets no icon at run time and takes the shared SetIcon
+//    (no_icon.cpp), and DENTAKU_UI_TEST_ENVIRONMENT_<name>, the environment
+//    its tests need.
 //  - For the tests, harness/<name>/toolkit.cpp (optional: a backend without
 //    one runs no harness tests), the hooks of harness/toolkit.h:
 //    WindowlessToolkit, which starts the toolkit without showing anything on a

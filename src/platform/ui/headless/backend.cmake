@@ -7,4 +7,5 @@ set(DENTAKU_UI_SOURCES_headless
   tedit.cpp tedit.h
   tform.cpp tform.h
   pieces.h)
-set(DENTAKU_UI_DESCRIBED_headless ON)
+# Its icon is not set at run time: it takes the shared no_icon.cpp.
+set(DENTAKU_UI_NO_ICON_headless ON)

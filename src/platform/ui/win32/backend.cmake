@@ -10,5 +10,6 @@ set(DENTAKU_UI_SOURCES_win32
   tedit.cpp tedit.h
   tform.cpp tform.h
   pieces.h)
-set(DENTAKU_UI_DESCRIBED_win32 ON)
+# Its icon is not set at run time: it takes the shared no_icon.cpp.
+set(DENTAKU_UI_NO_ICON_win32 ON)
 set(DENTAKU_UI_LIBRARIES_win32 PUBLIC user32 gdi32 comctl32 ole32)

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up time and idle memory of dentaku beside the toolkit's floor (a
-# minimal Qt window with one line edit and 17 buttons, bench/window_floor.cpp),
+# minimal Qt window with one line edit and 17 buttons, bench/qt/window_floor.cpp),
 # on a virtual display (Xvfb), as a desktop session starts them.
-#   bench/startup.sh [rounds] [name=program...]
+#   bench/qt/startup.sh [rounds] [name=program...]
 # Each round starts the floor, dentaku and every further program given (for
 # instance before=<a build of an older commit>/src/dentaku) one after the
 # other, so all of them see the same machine load; 30 rounds by default, after
 # one warm-up run of each. Medians, and their ratio to the floor's, of:
 #   mapped   exec to the window being mapped,
-#   painted  exec to the first paint into it (bench/startup_probe.cpp),
+#   painted  exec to the first paint into it (bench/qt/startup_probe.cpp),
 #   RSS      VmRSS a second and a half after the first paint,
 #   CPU      processor time of the whole run, closing included (the figure
 #            least disturbed by other work on the machine).
@@ -21,7 +21,7 @@
 #                       listens (nothing is autolaunched).
 # Every program started has a time limit and is ended by its PID.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 rounds=30
 if [[ ${1:-} =~ ^[0-9]+$ ]]; then
@@ -29,7 +29,7 @@ if [[ ${1:-} =~ ^[0-9]+$ ]]; then
   shift
 fi
 build=${DENTAKU_BUILD_DIR:-build}
-programs=("floor=$build/bench/window-floor" "dentaku=$build/src/dentaku")
+programs=("floor=$build/bench/qt/window-floor" "dentaku=$build/src/dentaku")
 for arg; do
   [[ $arg == ?*=?* && -x ${arg#*=} ]] || {
     echo "usage: $0 [rounds] [name=program...]" >&2
@@ -86,7 +86,7 @@ report() { # title results
 
 echo "$rounds rounds of ${programs[*]%%=*} in turn, medians (Xvfb, $(nproc) cores);"
 echo "ratios to the floor in the same row; targets for dentaku: mapped and painted <= 1.00x, RSS <= 1.02x"
-rows=(bench/startup-rounds.sh "$build/bench/startup-probe")
+rows=(bench/qt/startup-rounds.sh "$build/bench/qt/startup-probe")
 : >"$work/bus"
 timeout "$limit" dbus-run-session -- scripts/with-xvfb.sh \
   "${rows[@]}" "$work/bus" "$rounds" "${programs[@]}" 2>"$work/bus-session.log" ||

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# One row of bench/startup.sh: on the display in DISPLAY, starts every program
+# One row of bench/qt/startup.sh: on the display in DISPLAY, starts every program
 # given in turn, rounds times after one warm-up run of each, through the
 # start-up probe, and appends one line per run to RESULTS ("name mapped_ms=...").
 # With --a11y-bus, the accessibility bus launcher runs on the session bus
 # meanwhile. The programs' own messages go to RESULTS.stderr.
-#   bench/startup-rounds.sh PROBE RESULTS ROUNDS [--a11y-bus] name=program...
+#   bench/qt/startup-rounds.sh PROBE RESULTS ROUNDS [--a11y-bus] name=program...
 set -euo pipefail
-. "$(dirname "$0")/../scripts/at-exit.sh"
+. "$(dirname "$0")/../../scripts/at-exit.sh"
 probe=$1 results=$2 rounds=$3
 shift 3
 

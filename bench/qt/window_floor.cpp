@@ -2,7 +2,7 @@
 // The toolkit's floor: the least a Qt Widgets program needs to show the same
 // window as dentaku, one line edit and 17 push buttons with the same captions
 // at the same places, and nothing of dentaku's own (no description, no
-// binding, no font substitutes, no scroll area, no icon). bench/startup.sh
+// binding, no font substitutes, no scroll area, no icon). bench/qt/startup.sh
 // sets dentaku's start-up time and memory beside this program's.
 #include <QApplication>
 #include <QLineEdit>
