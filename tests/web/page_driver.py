@@ -64,10 +64,11 @@ TEXT = b"text:"
 ESCAPES = {ord("s"): b" ", ord("t"): b"\t", ord("r"): b"\r", ord("n"): b"\n", ord("\\"): b"\\"}
 HEX = re.compile(rb"\\x([0-9A-Fa-f]{2})")
 # Sequences a script call presses: a few seconds of work in the slowest engine.
-CHUNK = 200
+CHUNK = 1000
 # The warning ladder's nag, which tells the runner that AC alone does not
 # clear the calculator: it keeps the nags counted.
 NAG = "このまま5回押すの？"
+VIEWPORT = (300, 350)
 LIVE = "return performance.getEntriesByName('dentaku-live').length > 0"
 
 
@@ -148,10 +149,19 @@ class PageDriver:
         self.language = language
         self.trace = trace
         self.loaded = False
+        self.pressing = 0.0  # seconds in the runner
+        self.loading = 0.0  # seconds loading the page
+        self.loads = 0
+        # A window just larger than the calculator's: each box shown and
+        # closed makes the engine draw the page again, and a small one draws
+        # faster.
+        b.viewport(*VIEWPORT)
+        self.pressed = 0
         if b.name != "firefox":
             b.driver.set_script_timeout(300)
 
     def load(self):
+        started = time.monotonic()
         self.b.get(self.url)
         deadline = time.monotonic() + 20
         while not self.b.js(LIVE):
@@ -162,13 +172,18 @@ class PageDriver:
         if shown != self.language:
             raise RuntimeError("the browser's language is %r, not %r" % (shown, self.language))
         self.loaded = True
+        self.loads += 1
+        self.loading += time.monotonic() - started
 
     def press(self, sequences):
         """Each sequence's answer lines; the first on the page as loaded."""
         if not self.loaded:
             self.load()
         self.loaded = False  # what follows starts from the page as it was left
+        started = time.monotonic()
         answer = self.b.js_async(RUNNER, sequences, self.trace, NAG)
+        self.pressing += time.monotonic() - started
+        self.pressed += len(sequences)
         if "error" in answer:
             done = answer["answers"]
             raise RuntimeError("sequence %d of %d: %s" % (len(done), len(sequences), answer["error"]))
@@ -186,6 +201,7 @@ def main():
     parser.add_argument("--language", help="the browser's language (a BCP 47 tag)")
     parser.add_argument("--reload", action="store_true",
                         help="the page loaded again for each sequence (slow)")
+    parser.add_argument("--verbose", action="store_true", help="the time taken, on standard error")
     parser.add_argument("--time-limit", type=int, default=1100, help="seconds for everything")
     options = parser.parse_args()
     # WebKitGTK names no language in the C locale, and knows only those
@@ -205,7 +221,9 @@ def main():
     b = None
     try:
         with browser_module.time_limit(options.time_limit):
+            begun = time.monotonic()
             b = start_engine(options.engine, options.page_dir, language)
+            started = time.monotonic()
             driver = PageDriver(b, b.url(page), language, options.trace)
             pending = []  # (line's place, steps) not pressed yet
 
@@ -231,6 +249,12 @@ def main():
                 if len(pending) >= CHUNK:
                     flush()
             flush()
+            if options.verbose:
+                print("page_driver: %s, %s: %d sequences pressed in %.2f s (%.0f a second),"
+                      " %d loads in %.2f s, the browser started in %.2f s" % (
+                          options.engine, language, driver.pressed, driver.pressing,
+                          driver.pressed / driver.pressing if driver.pressing else 0,
+                          driver.loads, driver.loading, started - begun), file=sys.stderr)
             for result in results:
                 out.write(result)
     except Exception as error:
