@@ -69,6 +69,8 @@ CHUNK = 1000
 # clear the calculator: it keeps the nags counted.
 NAG = "このまま5回押すの？"
 VIEWPORT = (300, 350)
+# Stops of the page (a box that stayed open...) after which it is not driven on.
+MAX_STOPS = 100
 LIVE = "return performance.getEntriesByName('dentaku-live').length > 0"
 
 
@@ -152,6 +154,7 @@ class PageDriver:
         self.pressing = 0.0  # seconds in the runner
         self.loading = 0.0  # seconds loading the page
         self.loads = 0
+        self.stops = 0
         # A window just larger than the calculator's: each box shown and
         # closed makes the engine draw the page again, and a small one draws
         # faster.
@@ -176,18 +179,31 @@ class PageDriver:
         self.loading += time.monotonic() - started
 
     def press(self, sequences):
-        """Each sequence's answer lines; the first on the page as loaded."""
-        if not self.loaded:
-            self.load()
-        self.loaded = False  # what follows starts from the page as it was left
-        started = time.monotonic()
-        answer = self.b.js_async(RUNNER, sequences, self.trace, NAG)
-        self.pressing += time.monotonic() - started
-        self.pressed += len(sequences)
-        if "error" in answer:
-            done = answer["answers"]
-            raise RuntimeError("sequence %d of %d: %s" % (len(done), len(sequences), answer["error"]))
-        return answer["answers"]
+        """Each sequence's answer lines. Where the page stops in a sequence
+        (a box that stays open, a key not there), its answer ends with a
+        "page_driver:" line saying why; then, as when the calculator cannot be
+        cleared after a sequence, the page is loaded again for the next."""
+        out = []
+        while len(out) < len(sequences):
+            if not self.loaded:
+                self.load()
+            self.loaded = False  # what follows starts from the page as it was left
+            started = time.monotonic()
+            answer = self.b.js_async(RUNNER, sequences[len(out):], self.trace, NAG)
+            self.pressing += time.monotonic() - started
+            out += answer["answers"]
+            if "error" in answer:
+                self.stops += 1
+                if not answer["clearing"]:
+                    out[-1].append("page_driver: " + answer["error"])
+                print("page_driver: %s: %s %d of %d: %s" % (
+                    self.b.name, "after sequence" if answer["clearing"] else "in sequence",
+                    self.pressed + len(out), self.pressed + len(sequences), answer["error"][:200]),
+                    file=sys.stderr)
+                if self.stops > MAX_STOPS:
+                    break  # the answers so far are kept, the run given up
+        self.pressed += len(out)
+        return out
 
 
 def main():
@@ -218,6 +234,7 @@ def main():
         lines.pop()
     status = 0
     out = sys.stdout.buffer
+    results = [None] * len(lines)
     b = None
     try:
         with browser_module.time_limit(options.time_limit):
@@ -231,14 +248,17 @@ def main():
                 if not pending:
                     return
                 if options.reload:
-                    answers = [driver.press([steps])[0] for _, steps in pending]
+                    answers = []
+                    for _, steps in pending:
+                        answers += driver.press([steps])
                 else:
                     answers = driver.press([steps for _, steps in pending])
                 for (at, _), answer in zip(pending, answers):
                     results[at] = "".join(a + "\n" for a in answer).encode("utf-8") + b"\n"
                 pending.clear()
+                if driver.stops > MAX_STOPS:
+                    raise RuntimeError("the page stopped %d times" % driver.stops)
 
-            results = [None] * len(lines)
             for at, line in enumerate(lines):
                 steps = parse_line(line[:-1] if line.endswith(b"\r") else line)
                 if isinstance(steps, bytes):
@@ -258,6 +278,10 @@ def main():
             for result in results:
                 out.write(result)
     except Exception as error:
+        # What was pressed, so that a comparison can point at the first
+        # sequences that differ.
+        for result in results:
+            out.write(result or b"page_driver: not pressed\n\n")
         out.flush()
         print("page_driver: %s: %s" % (options.engine, error), file=sys.stderr)
         return 3

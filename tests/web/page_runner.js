@@ -16,8 +16,10 @@
 // one the calculator is brought back to that state by the user's own way: AC,
 // and if the sequence nagged, divisions by zero until ＝ gives up and clears
 // everything, its count of nags too.
-// Answer: {answers: [[line, ...], ...]} or {error, answers} for what could
-// not be pressed (a key not there, a box that stayed open).
+// Answer: {answers: [[line, ...], ...]}, with {error, clearing} where it had
+// to stop (a key not there, a box that stayed open, a calculator not
+// cleared): the last answer is then the sequence it stopped in, unless it
+// stopped while clearing the calculator after it.
 /* exported PressSequences */
 async function PressSequences(sequences, trace, nag) {
   "use strict";
@@ -101,14 +103,16 @@ async function PressSequences(sequences, trace, nag) {
   }
 
   async function Run() {
-    var answers = [];
+    var answers = [], clearing = false;
     try {
       if (!display)
         throw new Error("no display");
       var nagged = false;
       for (var s = 0; s < sequences.length; ++s) {
-        if (s > 0)
+        clearing = s > 0;
+        if (clearing)
           await Fresh(nagged);
+        clearing = false;
         nagged = false;
         var lines = [];
         answers.push(lines);
@@ -127,7 +131,7 @@ async function PressSequences(sequences, trace, nag) {
           lines.push("display: " + display.value);
       }
     } catch (e) {
-      return {error : String(e && e.stack || e), answers : answers};
+      return {error : String(e && e.message || e), clearing : clearing, answers : answers};
     }
     return {answers : answers};
   }
