@@ -19,7 +19,9 @@ system's command line), a start each, unless --batch-only. Their outputs must be
 their exit statuses (2 for a batch with an unknown token: the table has some);
 the first differing sequences are shown with both answers. Exit status 0 when they agree, 1 when they differ, 2 when a driver
 fails (another status) or the time limit (--time-limit seconds, for
-everything) runs out.
+everything) runs out. A driver that types its texts as a user edits the
+display and shows no registers (the page: tests/web/page_driver.py) is
+compared with --user-texts --no-registers --batch-only.
 
 Standard library only; run it with Debian's /usr/bin/python3.
 """

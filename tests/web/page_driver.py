@@ -4,7 +4,7 @@
 
     page_driver.py --batch [--trace] [--engine chromium|firefox|webkit]
                    [--page-dir build-web] [--one-file] [--language TAG]
-                   [--reload] [--time-limit SECONDS]
+                   [--reload] [--verbose] [--time-limit SECONDS]
 
 Reads sequences of tokens from standard input, one a line, as dentaku-keys
 --batch does (the same tokens and escapes, docs/dentaku-keys.1), presses them
@@ -13,16 +13,21 @@ server on 127.0.0.1, a fresh profile) and prints what the page shows as the
 driver prints it: "message: TEXT" or "error: TEXT" for each box, "display:
 TEXT" after every token with --trace, otherwise once at the end, each answer
 ended by an empty line, "unknown token: TOKEN" for a line with one (exit
-status 2). The registers line is left out: the page cannot show them.
+status 2). The registers line is left out: the page cannot show them. A box
+whose title is not the page's adds "box title: TITLE"; where the page stops
+in a sequence (a box that stays open), its answer ends with "page_driver:
+WHY" and the page is loaded again for the next.
 
 It is the page's own path that is pressed (tests/web/page_runner.js, one
 script for many sequences): a key token is a click on the key, a "text:" token
 the user's edit of the display (selected whole, the text typed over it by the
 browser's editing), each box read and closed by its OK. Each sequence starts
-on a calculator as new: the first of every 200 on the page as loaded, each
-other after the user's own way back (AC, then divisions by zero until the
-calculator gives up and clears everything, where AC keeps the nags counted),
-or, with --reload, on the page loaded again. A box whose title is not the page's adds "box title: TITLE".
+on a calculator as new: the first of every 1000 on the page as loaded, each
+other after the user's own way back (AC, and where the sequence nagged,
+divisions by zero until ＝ gives up and clears everything, for AC keeps the
+nags counted), or, with --reload, on the page loaded again (slow). With
+--verbose the figures (sequences a second, loads, the browser's start) go to
+standard error.
 
 The page is the site (--page-dir/site/index.html) or, with --one-file, the
 one-file page (--page-dir/dentaku.html), both served from --page-dir. The
