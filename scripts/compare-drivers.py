@@ -19,7 +19,9 @@ system's command line), a start each, unless --batch-only. Their outputs must be
 their exit statuses (2 for a batch with an unknown token: the table has some);
 the first differing sequences are shown with both answers. Exit status 0 when they agree, 1 when they differ, 2 when a driver
 fails (another status) or the time limit (--time-limit seconds, for
-everything) runs out.
+everything) runs out. A driver that types its texts as a user edits the
+display and shows no registers (the page: tests/web/page_driver.py) is
+compared with --user-texts --no-registers --batch-only.
 
 Standard library only; run it with Debian's /usr/bin/python3.
 """
@@ -232,6 +234,49 @@ def as_windows_reads(tokens):
     return out
 
 
+# What a user's edit of the display (the page's text field) cannot hold, so a
+# driver that types its texts as a user does (the page: tests/web/page_driver.py)
+# is given none of it: line breaks (the field drops them), NULs (no keyboard
+# or clipboard gives one), more than the field's limit of UTF-16 units, bytes
+# that are not UTF-8 and characters the program's code page reads as another
+# one (the field shows what was typed, the program reads its look-alike or
+# "?"). So both drivers get each text as the program reads it back, which the
+# reference itself says, cut at the limit.
+USER_DROPS = (b"\r", b"\n", b"\0")
+
+
+def as_user_types(sequences, reference):
+    """The sequences with each text as a user's edit gives it to the program."""
+    def stripped(text):
+        for dropped in USER_DROPS:
+            text = text.replace(dropped, b"")
+        return text
+
+    texts = {stripped(token_bytes(t)[5:]) for s in sequences for t in s
+             if token_bytes(t).startswith(b"text:")}
+    read = {t: t for t in texts}
+    for _ in range(3):  # to where reading back changes nothing
+        asked = sorted(set(read.values()))
+        done = reference.batch([batch_line([b"text:" + t]) for t in asked])
+        shown = [line[len(b"display: "):] for line in done.stdout.split(b"\n")
+                 if line.startswith(b"display: ")]
+        if len(shown) != len(asked):
+            raise OSError("the reference read back %d of %d texts" % (len(shown), len(asked)))
+        back = dict(zip(asked, shown))
+        if all(back[t] == t for t in asked):
+            break
+        read = {t: back[r] for t, r in read.items()}
+    else:
+        raise OSError("the reference's reading of the texts does not settle")
+
+    def typed(text):
+        units = read[stripped(text)].decode("utf-8").encode("utf-16-le")[: 2 * hostile_texts.EDIT_LIMIT]
+        return units.decode("utf-16-le", "ignore").encode("utf-8")
+
+    return [[b"text:" + typed(token_bytes(t)[5:]) if token_bytes(t).startswith(b"text:") else t
+             for t in s] for s in sequences]
+
+
 def batch_line(tokens):
     parts = []
     for token in tokens:
@@ -298,18 +343,25 @@ class Runner:
         return b"%s[exit %d]\n" % (done.stdout, done.returncode)
 
 
-def split_answers(output):
+def without_registers(output):
+    """A batch run's output with its registers lines left out."""
+    return b"".join(line for line in output.splitlines(keepends=True)
+                    if not line.startswith(b"registers: "))
+
+
+def split_answers(output, registers=True):
     """The answers of a batch run, each ended by an empty line. A display text
     may hold empty lines of its own, so an answer ends only after its registers
-    line or an unknown token's line: good enough to point at a difference; the
-    verdict compares the whole output."""
+    line or an unknown token's line (without registers, texts as a user types
+    them, which hold no line break: at every empty line): good enough to point
+    at a difference; the verdict compares the whole output."""
     answers, current = [], []
     lines = output.split(b"\n")
     for i, line in enumerate(lines[:-1]):
         current.append(line)
-        if line == b"" and len(current) > 1 and (
+        if line == b"" and (not registers or len(current) > 1 and (
             current[-2].startswith(b"registers: ") or current[-2].startswith(b"unknown token: ")
-        ):
+        )):
             answers.append(b"\n".join(current) + b"\n")
             current = []
     if current or lines[-1]:
@@ -340,6 +392,12 @@ def main():
     parser.add_argument("--time-limit", type=float, default=600, help="seconds for everything")
     parser.add_argument("--locale", default="C.UTF-8", help="LC_ALL for both drivers")
     parser.add_argument("--trace", action="store_true", help="a display line after every token")
+    parser.add_argument("--user-texts", action="store_true",
+                        help="the other driver types its texts as a user edits the display (the"
+                        " page): both are given each text as such an edit gives it")
+    parser.add_argument("--no-registers", action="store_true",
+                        help="the other driver prints no registers line (the page): the"
+                        " reference's are left out")
     parser.add_argument("--show", type=int, default=5, help="differing sequences shown")
     parser.add_argument("--save", metavar="FILE", help="write the batch input to FILE")
     options = parser.parse_args()
@@ -357,6 +415,8 @@ def main():
         sequences = table + [random_sequence(rng) for _ in range(count)]
         labels = ["case %d" % (i + 1) for i in range(len(table))]
         labels += ["random %d (seed %d)" % (i + 1, options.seed) for i in range(count)]
+        if options.user_texts:
+            sequences = as_user_types(sequences, runners[0])
         lines = [batch_line(s) for s in sequences]
         # What the reference is given: the same, or the texts as the other reads them.
         reference_lines = lines
@@ -372,6 +432,8 @@ def main():
 
         inputs = [reference_lines, lines]
         results = [r.batch(i) for r, i in zip(runners, inputs)]
+        if options.no_registers:
+            results[0].stdout = without_registers(results[0].stdout)
         for name, command, result in zip(names, (options.reference, options.other), results):
             if result.returncode not in EXPECTED_STATUSES:
                 print("compare-drivers: the %s driver (%s) exited with %d:\n%s" % (
@@ -380,7 +442,7 @@ def main():
         same = results[0].stdout == results[1].stdout and results[0].returncode == results[1].returncode
         differing = []
         if not same:
-            answers = [split_answers(r.stdout) for r in results]
+            answers = [split_answers(r.stdout, not options.no_registers) for r in results]
             count_differing = 0
             for i, tokens in enumerate(sequences):
                 got = [a[i] if i < len(a) else b"(no answer)\n" for a in answers]
@@ -390,6 +452,8 @@ def main():
                 if len(differing) < options.show:
                     # Again on its own, so the answer shown is the sequence's alone.
                     alone = [r.batch([given[i]]).stdout for r, given in zip(runners, inputs)]
+                    if options.no_registers:
+                        alone[0] = without_registers(alone[0])
                     differing.append((labels[i], tokens, alone[0], alone[1]))
             if differing:
                 print("compare-drivers: %d of %d answers differ" % (count_differing, len(sequences)))

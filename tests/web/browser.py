@@ -341,6 +341,13 @@ class SeleniumEngine(Engine):
 
 class Chromium(SeleniumEngine):
     name = "chromium"
+    # Its command line, but for the profile.
+    arguments = ("--headless=new", "--no-sandbox", "--disable-gpu",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--no-first-run", "--disable-quic",
+                 "--disable-default-apps", "--disable-extensions",
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+                 "--window-size=1024,768", "--lang=ja")
 
     def __init__(self, served_dir, head=b""):
         from selenium import webdriver
@@ -349,13 +356,7 @@ class Chromium(SeleniumEngine):
         self.profile = tempfile.TemporaryDirectory(prefix="dentaku-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                         "--disable-background-networking", "--disable-component-update",
-                         "--disable-sync", "--no-first-run", "--disable-quic",
-                         "--disable-default-apps", "--disable-extensions",
-                         "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-                         f"--user-data-dir={self.profile.name}", "--window-size=1024,768",
-                         "--lang=ja"):
+        for argument in self.arguments + (f"--user-data-dir={self.profile.name}",):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         try:

@@ -26,7 +26,8 @@ const browser = await puppeteer.launch({
     "network.proxy.ssl_port": 9,
     "network.proxy.no_proxies_on": "127.0.0.1",
     "network.dns.disablePrefetch": true,
-    "intl.accept_languages": "ja",
+    // The page's language, which its decimal separator follows (ja unless said).
+    "intl.accept_languages": process.env.DENTAKU_FIREFOX_LANGUAGES || "ja",
     "dom.serviceWorkers.testing.enabled": true,
     // The caller's own, as JSON (forced colours, say).
     ...JSON.parse(process.env.DENTAKU_FIREFOX_PREFS || "{}")
