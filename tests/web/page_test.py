@@ -421,6 +421,13 @@ def test_phone_size(page, options, controls, url):
         page.engine.viewport(1024, 768)
 
 
+# A plain page and its script, which no service worker answers (its icon
+# inside it: no browser asks for /favicon.ico).
+PROBE_PAGE = ('<!doctype html><html lang="en"><head><meta charset="utf-8"><title>probe</title>'
+              '<link rel="icon" href="data:,"><script src="probe.js"></script></head>'
+              '<body></body></html>')
+
+
 def test_each_file_once(page, options, server):
     """A first visit, at the folder's address and at index.html, in folders no
     service worker has seen, from a server whose answers an HTTP cache may
@@ -428,20 +435,28 @@ def test_each_file_once(page, options, server):
     crosses the network once, the service worker's cache filled from what the
     page fetched. Chromium asks again for the manifest's icon on its own
     (answered 304, not downloaded again). WebKitGTK under its driver (an
-    automation session, whose data store keeps no HTTP cache) downloads again
-    whatever is asked of that cache, a plain page's fetch too: there, when a
-    probe shows it, the files the page takes from the HTTP cache may cross
-    twice, and every other once."""
+    automation session, whose data store keeps no HTTP cache, as a private
+    window's) downloads again whatever is asked of that cache: there, when a
+    probe shows it, the page and its script, which the page takes from the
+    HTTP cache, may cross twice, and every other file once. The probe asks
+    what the page asks, in a plain page no service worker answers: its own
+    address and its script, fetched from the HTTP cache once loaded."""
     server.store = True
     try:
-        probe = "/fresh-%s-probe/icon-512.png" % page.engine.name
-        page.open(page.engine.url(probe[1:-len("icon-512.png")]))
-        page.engine.js_async("""var done = arguments[arguments.length - 1], url = arguments[0];
-            fetch(url, {cache: 'force-cache'}).then(function () {
-              return fetch(url, {cache: 'force-cache'}); }).then(function () { done(1); });""", probe)
-        no_http_cache = server.downloads[probe] > 1
-        check(not no_http_cache or page.engine.name == "webkit",
-              "%s keeps no HTTP cache" % page.engine.name)
+        directory = pathlib.Path(server.directory)
+        (directory / "probe.html").write_text(PROBE_PAGE, encoding="utf-8")
+        (directory / "probe.js").write_text("var probed = true;\n", encoding="utf-8")
+        probe = "/fresh-%s-probe/" % page.engine.name
+        page.engine.get(page.engine.url(probe[1:] + "probe.html"))
+        page.engine.js_async("""var done = arguments[arguments.length - 1];
+            Promise.all([location.href, 'probe.js'].map(function (url) {
+              return fetch(url, {cache: 'force-cache'}).then(function (r) { return r.text(); });
+            })).then(function () { done(1); });""")
+        # Which of the two the HTTP cache did not give back.
+        uncached = {kind for kind, name in (("page", "probe.html"), ("script", "probe.js"))
+                    if server.downloads[probe + name] > 1}
+        check(not uncached or page.engine.name == "webkit",
+              "%s keeps no HTTP cache (for its %s)" % (page.engine.name, " and ".join(uncached)))
         for name, address in (("folder", ""), ("page", "index.html")):
             folder = "/fresh-%s-once-%s/" % (page.engine.name, name)
             page.open(page.engine.url(folder[1:] + address))
@@ -453,13 +468,13 @@ def test_each_file_once(page, options, server):
             allowed = {name: 1 for name in asked}
             if page.engine.name == "chromium":
                 allowed["icon-192.png"] = 2
-            if no_http_cache:
-                allowed.update({address: 2, "index.js": 2})
+            twice = {name for name, kind in ((address, "page"), ("index.js", "script"))
+                     if kind in uncached}
+            allowed.update({name: 2 for name in twice})
             other = "index.html" if address == "" else ""  # the page by its other name
             check(set(asked) >= {address, "index.js", "index.wasm", "sw.js"} and other not in asked
                   and all(n <= allowed[name] for name, n in asked.items())
-                  and all(n == 1 or (no_http_cache and name in (address, "index.js"))
-                          for name, n in downloaded.items()),
+                  and all(n == 1 or name in twice for name, n in downloaded.items()),
                   "a first visit at %s asked for %r, downloaded %r" % (folder + address, asked,
                                                                       downloaded))
     finally:
