@@ -138,6 +138,41 @@ const std::vector<DisplayCase> displayCases = {
       {Step::End},
       {Step::Type, Repeat("2", 100)}},
      "1" + Repeat("9", Limit - 50) + Repeat("2", 49)},
+    // A part of it replaced: the room is what the limit leaves once the part
+    // is deleted, none while the rest is as long as the limit, whatever the
+    // part's length; the part is deleted all the same.
+    {"PartOfALongerProgramTextReplacedByAShorterText",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Range, "", 0, 10}, {Step::Type, "12345"}},
+     Repeat("9", Limit + 90)},
+    {"PartOfALongerProgramTextReplacedByAsLongAText",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Range, "", 0, 10}, {Step::Type, "1234567890"}},
+     Repeat("9", Limit + 90)},
+    {"PartOfALongerProgramTextReplacedByALongerText",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Range, "", 5, 15}, {Step::Type, "12345678901"}},
+     Repeat("9", Limit + 90)},
+    {"PartOfALongerProgramTextReplacedWhereTheRestFillsTheLimit",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Range, "", 0, 100}, {Step::Type, "12"}},
+     Repeat("9", Limit)},
+    {"PartOfALongerProgramTextReplacedByWhatTheRoomLeft",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Range, "", 0, 103}, {Step::Type, "123456"}},
+     "123" + Repeat("9", Limit - 3)},
+    {"PartOfALongerProgramTextReplacedWithoutHalfACharacter",
+     {{Step::Set, Repeat("9", Limit + 100)},
+      {Step::Range, "", 0, 102},
+      {Step::Type, "2\xF0\x9F\x98\x80"
+                   "3"}},
+     "2" + Repeat("9", Limit - 2)},
+    // The cursor follows what went in: typing goes on after it, within the room.
+    {"PartOfALongerProgramTextReplacedThenTypedOn",
+     {{Step::Set, Repeat("9", Limit + 100)},
+      {Step::Range, "", 10, 113},
+      {Step::Type, "12"},
+      {Step::Type, "34"}},
+     Repeat("9", 10) + "123" + Repeat("9", Limit - 13)},
+    // All of it replaced: the user's limit, not the program's length.
+    {"LongerProgramTextReplacedWholeUpToTheLimit",
+     {{Step::Set, Repeat("9", Limit + 100)}, {Step::Select}, {Step::Type, Repeat("3", Limit + 50)}},
+     Repeat("3", Limit)},
     // A part selected by the user is what typing replaces.
     {"TypingReplacesThePartSelected",
      {{Step::Set, "12345"}, {Step::Range, "", 1, 3}, {Step::Type, "9"}},
