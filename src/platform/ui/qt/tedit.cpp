@@ -54,10 +54,11 @@ void TEdit::KeepState() {
 // user replace a part of it by as much again. What went in at the selection
 // (the text before it kept, then what was inserted up to the cursor, then the
 // text after it) is cut to the room the limit leaves once the selection is
-// deleted: none while the rest is as long as the limit. A change of another
-// shape (a drag within the text) keeps QLineEdit's own limit.
+// deleted: none while the rest is as long as the limit, even where the text
+// typed is the text selected. A change of another shape (a drag within the
+// text) keeps QLineEdit's own limit.
 void TEdit::KeepUserLimit(QString& text, int& cursor) const {
-  if (settingText_ || text == was_)
+  if (settingText_)
     return;
   const QStringView was(was_);
   if (cursor < wasStart_ || cursor > text.size() || text.size() - cursor != was.size() - wasEnd_ ||
