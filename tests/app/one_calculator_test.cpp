@@ -87,18 +87,19 @@ TEST_F(Calculator, TheFreshDisplayIsSelectedSoTypingReplacesIt) {
   EXPECT_EQ(Display(), "5");
 }
 
-// The program's text is never cut; once the user shortens it, the limit comes
-// down with it, never below the user's limit.
-TEST_F(Calculator, ALongerProgramTextLowersTheLimitAsTheUserShortensIt) {
+// The program's text is never cut, and the user's limit stays the user's:
+// what replaces the whole of a longer text stops there.
+TEST_F(Calculator, ALongerProgramTextKeepsTheUserLimit) {
   const TEdit& edit = *calculator.Form().Edit1;
   calculator.SetDisplay(AnsiString(std::string(40000, '1')));
   EXPECT_EQ(edit.Length(), 40000);
+  EXPECT_EQ(edit.MaxLength(), 32767);
   calculator.Type("2"); // at the end, where the cursor is: no room
   EXPECT_EQ(edit.Length(), 40000);
   calculator.SelectDisplay();
   calculator.Type(std::string(35000, '3'));
-  EXPECT_EQ(edit.Length(), 35000);
-  EXPECT_EQ(edit.MaxLength(), 35000);
+  EXPECT_EQ(edit.Length(), 32767);
+  EXPECT_EQ(edit.MaxLength(), 32767);
   calculator.SelectDisplay();
   calculator.Type("4");
   EXPECT_EQ(edit.MaxLength(), 32767);

@@ -181,6 +181,24 @@ private slots:
     QCOMPARE(edit->text().size(), UserTextLimit);
   }
 
+  // A part of a longer text of the program's replaced through the keys and
+  // the clipboard: the room is what the limit leaves once the part is deleted.
+  void displayPartReplacedWithinTheUsersLimit() {
+    ShowActive();
+    TEdit* edit = form->Edit1;
+    const QString full(UserTextLimit + 2, QChar('1'));
+    edit->SetText(AnsiString(full.toStdString()));
+    edit->home(false);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(edit->text(), full.mid(1)); // deleted; the rest is over the limit
+    edit->setSelection(0, 3);
+    QApplication::clipboard()->setText("6789");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), "67" + full.mid(4)); // two units of room
+    QCOMPARE(edit->cursorPosition(), 2);
+  }
+
   // A box belongs to the window: transient for it, and when it closes, the
   // focus is back where it was.
   void boxIsTransientAndGivesTheFocusBack() {

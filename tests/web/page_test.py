@@ -338,6 +338,22 @@ def test_user_limit(page, options):
     page.keys(("Backspace",), ("Backspace",), "34")
     check(len(page.display()) == 32767 and page.display().endswith("13"),
           "after shortening it the limit is the user's again: %d" % len(page.display()))
+    # A part of a longer text of the program's replaced, typed over or pasted
+    # over: the room is what the limit leaves once the part is deleted, none
+    # while the rest fills it; the part is deleted all the same.
+    for selected, how, text, kept in ((1, "typed", "678", ""), (3, "pasted", "6789", "67")):
+        page.press("5")
+        check(len(page.display()) == 32768, "the program's text was cut to %d" % len(page.display()))
+        rest = page.display()[selected:]
+        page.engine.click("Edit1")
+        page.js("document.getElementById('Edit1').setSelectionRange(0, %d)" % selected)
+        if how == "typed":
+            page.keys(text)
+        else:
+            page.engine.insert_text(text)
+        shown = page.display()
+        check(shown == kept + rest, "%r %s over %d of the program's 32768 units left %d units, %r"
+              % (text, how, selected, len(shown), shown[:8]))
     page.press("AC")
 
 

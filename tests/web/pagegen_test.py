@@ -80,9 +80,10 @@ class Window(unittest.TestCase):
         self.assertIn('aria-label="&lt;b&gt;&quot;x&quot;&amp;"', page)
 
     def test_the_window_as_the_program_starts_it(self):
-        # (the program's start, the display's attributes, the control with autofocus)
+        # (the program's start, the display's attributes, the control with
+        # autofocus); a text longer than the limit leaves the user's limit
         cases = [
-            ("edit Edit1 1 2 3 <1&2> é\nfocus Button5\n", ('<1&2> é', "1 3", "7"), "Button5"),
+            ("edit Edit1 1 2 3 <1&2> é\nfocus Button5\n", ('<1&2> é', "1 3", "3"), "Button5"),
             ("edit Edit1 0 0 5 \nfocus \n", ("", "0 0", "5"), None),
         ]
         for start, (value, selection, limit), focus in cases:

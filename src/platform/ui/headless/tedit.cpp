@@ -40,7 +40,6 @@ void TEdit::SetText(const AnsiString& value) {
     length_ = Utf16Length(text_);
     set_ = value;
   }
-  maxLength_ = std::max(UserTextLimit, length_);
   cursor_ = anchor_ = length_;
 }
 
@@ -52,14 +51,13 @@ void TEdit::Type(std::string_view utf8) {
   const std::size_t to = Utf8OffsetOfUnits(text_, start + SelectionLength());
   text_.erase(from, to - from);
   length_ -= SelectionLength();
-  const std::size_t room = Utf8OffsetOfUnits(typed, maxLength_ - length_);
+  // The room is counted on the text left once the selection is deleted: none
+  // while that is still as long as the limit (a longer text the program set).
+  const std::size_t room = Utf8OffsetOfUnits(typed, std::max(0, UserTextLimit - length_));
   text_.insert(from, typed, 0, room);
   const int added = Utf16Length(std::string_view(typed).substr(0, room));
   length_ += added;
   cursor_ = anchor_ = start + added;
-  // After the user shortened a text the program made longer than the limit,
-  // the limit comes down with it, never below UserTextLimit.
-  maxLength_ = std::min(maxLength_, std::max(UserTextLimit, length_));
 }
 
 void TEdit::SelectAll() {

@@ -20,8 +20,8 @@ public:
 
   // What the user types or pastes (UTF-8; a sequence that is not UTF-8 becomes
   // U+FFFD): it replaces the selection and goes in at the cursor, as much of it
-  // as the limit leaves room for (never half a character), and the cursor
-  // follows it.
+  // as the limit leaves room for once the selection is deleted (never half a character), and the
+  // cursor follows it.
   void Type(std::string_view utf8);
 
   void SelectAll();
@@ -35,7 +35,9 @@ public:
 
   const std::string& Utf8() const { return text_; }
   int Length() const { return length_; }
-  int MaxLength() const { return maxLength_; }
+  // The user's limit, whatever the text: a longer text the program set is
+  // kept, and the user can only shorten it.
+  int MaxLength() const { return UserTextLimit; }
   int CursorPosition() const { return cursor_; }
   int SelectionStart() const { return std::min(anchor_, cursor_); }
   int SelectionLength() const { return anchor_ > cursor_ ? anchor_ - cursor_ : cursor_ - anchor_; }
@@ -61,7 +63,6 @@ private:
   // the text read with a few digits appended, converts by appending them.
   std::optional<AnsiString> set_;
   int length_ = 0; // in UTF-16 units
-  int maxLength_ = UserTextLimit;
   int cursor_ = 0;
   int anchor_ = 0; // the other end of the selection; the cursor when none
 };

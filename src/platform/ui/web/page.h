@@ -29,7 +29,8 @@ void PageShowForm(int form, int element);
 void PageRemove(int element);
 
 // The text field's value. Setting it puts the cursor at its end, nothing
-// selected, and keeps the user's limit at userLimit or the text's length.
+// selected, and keeps the user's limit at userLimit, whatever the text's
+// length: the browser gives the user no room in a longer one.
 void PageSetValue(int element, std::string_view utf8, int userLimit);
 std::string PageValue(int element);
 

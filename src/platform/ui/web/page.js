@@ -53,12 +53,18 @@ mergeInto(LibraryManager.library, {
     if (!control || !frame.contains(control) || control.tagName != (isEdit ? "INPUT" : "BUTTON"))
       return -1;
     if (isEdit) {
-      // Once the user shortens a text the program made longer than the limit,
-      // the limit comes down with it, never below the user's limit.
-      control.addEventListener("input", function() {
-        var limit = +control.dataset.userLimit;
-        if (control.maxLength > limit && control.value.length < control.maxLength)
-          control.maxLength = Math.max(limit, control.value.length);
+      // Where the text left once the selection is deleted fills the limit (a
+      // longer text of the program's), what the user types or pastes over the
+      // selection is cut to nothing, and the selection is deleted all the same;
+      // Firefox would leave it.
+      control.addEventListener("beforeinput", function(event) {
+        var start = control.selectionStart, end = control.selectionEnd;
+        if (!event.cancelable || !/^insert/.test(event.inputType) || event.data === "" ||
+            start == end || control.value.length - (end - start) < control.maxLength)
+          return;
+        event.preventDefault();
+        control.setRangeText("", start, end, "end");
+        control.dispatchEvent(new Event("input", {bubbles : true}));
       });
     } else {
       if (!DentakuPage.keys)
@@ -94,10 +100,11 @@ mergeInto(LibraryManager.library, {
   DentakuPageSetValue__deps : [ "$DentakuPage" ],
   DentakuPageSetValue : function(element, utf8, length, userLimit) {
     var control = DentakuPage.elements[element];
-    control.dataset.userLimit = userLimit;
-    control.maxLength = 2147483647;
+    // The browser never cuts the value a script sets, and gives the user's
+    // typing the room maxlength leaves once the selection is deleted: none
+    // in a longer text of the program's, however much of it is selected.
+    control.maxLength = userLimit;
     control.value = DentakuPage.text(utf8, length);
-    control.maxLength = Math.max(userLimit, control.value.length);
     control.setSelectionRange(control.value.length, control.value.length);
   },
 

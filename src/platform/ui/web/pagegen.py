@@ -120,7 +120,7 @@ def picture(d, start):
             first, length, limit, text = edits[c["name"]]
             lines.append(f'<input type="text" id="{c["name"]}"{accessible(c)} autocomplete="off" '
                          f'spellcheck="false" autocapitalize="off" value="{html.escape(text)}" '
-                         f'maxlength="{max(limit, len(text.encode("utf-16-le")) // 2)}" '
+                         f'maxlength="{limit}" '
                          f'data-selection="{first} {first + length}"{focused}>')
         else:
             lines.append(f'<button type="button" id="{c["name"]}"{accessible(c)}{focused}>'

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // TEdit in the browser: an <input type=text>, which keeps the display's rules
 // (backend.h) thus: its value is the text, its maxlength (UTF-16 units) the
-// user's limit, raised by the page to a longer text the program sets; the
+// user's limit, which the browser counts on the text left once the selection
+// is deleted, and never applies to the value the program sets; the
 // page selects the text when the keyboard brings the focus. While a box is
 // pending, a text the program sets is held (box_queue.h's HeldText) and shown
 // once the boxes before it are closed.
