@@ -12,7 +12,7 @@ window from its first byte; the program adopts these elements by name and
 gives them their behaviour, and builds none. Each edit box holds the text the
 program gives it at its start, with its selection (data-selection, which the
 window's script sets at the first paint), and the control the program focuses
-has the focus; an edit box takes what the user types up to the program's
+has the focus; an edit box takes what the user types up to the user's
 limit. Where the shell's style sheet says /*window*/, the window's
 colours, font, size and the controls' places as CSS.
 Runs on the build machine with the Python standard library only."""
