@@ -16,7 +16,7 @@ worker's too), reads the console (where the server's hook also reports any
 violation of the page's policy; the one-file page is served once for it),
 presses keys and types before the program is live (its WebAssembly held back)
 and starts it with the WebAssembly missing, broken or refused and from a page
-of another description, audits the page with axe-core (tests/web/node_modules,
+of another description, leaves a page while its service worker's script loads, audits the page with axe-core (tests/web/node_modules,
 `npm ci`) with the window and with an open box, in the light and the dark
 scheme, opens the site again with the server gone
 (its service worker) and after a second version replaced the first, and keeps
@@ -634,6 +634,29 @@ def test_late_start(page, options, server):
           "after a late start the page says %r" % page.js(STATUS))
 
 
+def test_left_while_keeping(page, options, server, b):
+    """The page left while its service worker's script is on its way (sw.js
+    held back): the failed registration leaves nothing on the console, and
+    the next visit registers the worker."""
+    folder = "fresh-%s-left/" % page.engine.name
+    script = "/" + folder + "sw.js"
+    server.hold(script)
+    try:
+        page.open(page.engine.url(folder + "index.html"))
+        deadline = time.monotonic() + 20
+        while not server.requests[script]:
+            check(time.monotonic() < deadline, "the page never asked for its service worker")
+            time.sleep(0.05)
+        page.engine.get(page.engine.url(folder + "index.html"))  # left for its next visit
+    finally:
+        server.release(script)
+    page.wait_for("var e = document.getElementById('Edit1'); return e && e.value == '0'")
+    page.engine.js_async("""var done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(function () { done(true); });""")
+    messages = b.console()
+    check(not messages, "the console after leaving: %r" % messages)
+
+
 def test_start_fails(page, options, server, b):
     """The WebAssembly missing, not WebAssembly, or its connection refused:
     the page says so in Japanese, outside the window, and offers to load it
@@ -968,6 +991,8 @@ def run_all(b, options, controls, order, served):
                    lambda: test_early_presses(page, options, b.server))
     failures += run("a start that fails", lambda: test_start_fails(page, options, b.server, b))
     failures += run("a late start", lambda: test_late_start(page, options, b.server))
+    failures += run("the page left while its worker loads",
+                    lambda: test_left_while_keeping(page, options, b.server, b))
     failures += run("a page built from another description",
                     lambda: test_other_window(page, options, served, b))
     failures += run("each file fetched once", lambda: test_each_file_once(page, options, b.server))

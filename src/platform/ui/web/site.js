@@ -75,7 +75,12 @@ var Module = (function() {
         ].concat(FETCHED.map(function(file) { return Keep(cache, file); })));
       });
     }
-    kept.catch(function() {}).then(function() { navigator.serviceWorker.register("sw.js"); });
+    // A registration that fails (the page left while sw.js loads, the network
+    // gone) changes nothing the user has: the page works without its worker,
+    // and the next visit registers it again.
+    kept.catch(function() {})
+        .then(function() { return navigator.serviceWorker.register("sw.js"); })
+        .catch(function() {});
   });
   return {
     instantiateWasm : function(imports, instantiated) {
