@@ -131,9 +131,14 @@ public:
 
 protected:
   // Takes d as the form's description; the form keeps referring to it.
+  // Its controls are kept in one allocation each, made here: a start that
+  // copies them as they grow keeps an engine that starts in an interpreter
+  // (WebKit's) warming its allocator up.
   void TakeDescription(const FormDescription& d) {
     description_ = &d;
     NameObject(*this, d.name);
+    controls_.reserve(controls_.size() + d.controls.size());
+    described_.reserve(described_.size() + d.controls.size());
   }
   // Binds every handler name of the description to the handler of that name
   // in handlers. Throws std::logic_error for a name it does not have.

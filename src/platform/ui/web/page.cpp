@@ -10,19 +10,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The page's side, in page.js (given to the linker with --js-library).
+// The page's side, in page.js (given to the linker with --js-library); it
+// never throws into C++.
 extern "C" {
-int DentakuPageAdoptForm(const char* name, const char* title);
-int DentakuPageAdoptControl(int form, int isEdit, const char* name, int index);
-void DentakuPageShowForm(int form, int element);
-void DentakuPageRemove(int element);
-void DentakuPageSetValue(int element, const char* utf8, int length, int userLimit);
-int DentakuPageValueUnits(int element);
-int DentakuPageCopyValue(int element, char* buffer, int size);
+int DentakuPageAdoptForm(const char* name, const char* title) noexcept;
+int DentakuPageAdoptControl(int form, int isEdit, const char* name, int index) noexcept;
+void DentakuPageShowForm(int form, int element) noexcept;
+void DentakuPageRemove(int element) noexcept;
+void DentakuPageSetValue(int element, const char* utf8, int length, int userLimit) noexcept;
+int DentakuPageValueUnits(int element) noexcept;
+int DentakuPageCopyValue(int element, char* buffer, int size) noexcept;
 void DentakuPageOpenBox(int isError, const char* title, int titleLength, const char* text,
-                        int textLength);
-void DentakuPageRestoreFocus();
-int DentakuPageLowerCase(char* utf8, int size);
+                        int textLength) noexcept;
+void DentakuPageRestoreFocus() noexcept;
+int DentakuPageLowerCase(char* utf8, int size) noexcept;
 }
 
 namespace {
@@ -44,7 +45,7 @@ int PageAdoptForm(const FormDescription& d, std::string_view title) {
   return form;
 }
 
-int PageAdoptControl(int form, const ControlDescription& d, int index) {
+int PageAdoptControl(int form, const ControlDescription& d, int index) noexcept {
   const int control =
       DentakuPageAdoptControl(form, d.controlClass == ControlClass::Edit, d.name, index);
   if (control < 0)
@@ -52,15 +53,15 @@ int PageAdoptControl(int form, const ControlDescription& d, int index) {
   return control;
 }
 
-void PageShowForm(int form, int element) {
+void PageShowForm(int form, int element) noexcept {
   DentakuPageShowForm(form, element);
 }
 
-void PageRemove(int element) {
+void PageRemove(int element) noexcept {
   DentakuPageRemove(element);
 }
 
-void PageSetValue(int element, std::string_view utf8, int userLimit) {
+void PageSetValue(int element, std::string_view utf8, int userLimit) noexcept {
   DentakuPageSetValue(element, utf8.data(), static_cast<int>(utf8.size()), userLimit);
 }
 
@@ -77,7 +78,7 @@ void PageOpenBox(const Box& box) {
                      text.data(), static_cast<int>(text.size()));
 }
 
-void PageRestoreFocus() {
+void PageRestoreFocus() noexcept {
   DentakuPageRestoreFocus();
 }
 

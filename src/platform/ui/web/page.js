@@ -21,6 +21,8 @@ mergeInto(LibraryManager.library, {
     keys : null, // each key's form and index, by its element
     box : null,
     returnFocus : null,
+    shown : false,
+    caretAtEnd : [], // the text fields whose caret goes to their end when the window shows
     coders : null,
     text : function(utf8, length) {
       return DentakuPage.coder().decoder.decode(HEAPU8.subarray(utf8, utf8 + length));
@@ -78,14 +80,27 @@ mergeInto(LibraryManager.library, {
   DentakuPageShowForm : function(form, element) {
     var frame = DentakuPage.elements[form];
     // The first control has had the focus since the page showed, unless the
-    // user has moved it already.
+    // user has moved it already. The page is built with it focused and its
+    // text selected as here: only what differs is set again (focusing and
+    // selecting cost a layout, in WebKit a few milliseconds of the start).
     var control = DentakuPage.elements[element];
-    var focused = document.activeElement;
+    var focused = document.activeElement, selected = null;
     if (control && (focused == control || !frame.contains(focused))) {
-      control.focus();
-      if (control.select)
-        control.select();
+      if (focused != control)
+        control.focus();
+      if (control.select) {
+        selected = control;
+        if (focused != control || control.selectionStart != 0 ||
+            control.selectionEnd != control.value.length)
+          control.select();
+      }
     }
+    DentakuPage.caretAtEnd.forEach(function(field) {
+      if (field != selected)
+        field.setSelectionRange(field.value.length, field.value.length);
+    });
+    DentakuPage.caretAtEnd = [];
+    DentakuPage.shown = true;
     // What the user pressed before, then every press as it comes (window.js).
     DentakuWindow.live(function(done) {
       var key = DentakuPage.keys && DentakuPage.keys.get(done.key);
@@ -99,12 +114,21 @@ mergeInto(LibraryManager.library, {
 
   DentakuPageSetValue__deps : [ "$DentakuPage" ],
   DentakuPageSetValue : function(element, utf8, length, userLimit) {
-    var control = DentakuPage.elements[element];
+    var control = DentakuPage.elements[element], text = DentakuPage.text(utf8, length);
     // The browser never cuts the value a script sets, and gives the user's
     // typing the room maxlength leaves once the selection is deleted: none
     // in a longer text of the program's, however much of it is selected.
     control.maxLength = userLimit;
-    control.value = DentakuPage.text(utf8, length);
+    // Before the window shows, a text field keeps the text the page was built
+    // with when it is this one, and its caret goes to the end when the window
+    // shows, unless it is selected then (each costs WebKit a layout).
+    if (!DentakuPage.shown && control.value == text) {
+      if (DentakuPage.caretAtEnd.indexOf(control) < 0)
+        DentakuPage.caretAtEnd.push(control);
+      return;
+    }
+    DentakuPage.caretAtEnd = DentakuPage.caretAtEnd.filter(function(c) { return c != control; });
+    control.value = text;
     control.setSelectionRange(control.value.length, control.value.length);
   },
 

@@ -33,7 +33,7 @@ void TForm::ApplyDescription(const FormDescription& d) {
   FormsOnPage()[element_] = this;
 }
 
-void TForm::PlaceControl(TControl& control) {
+void TForm::PlaceControl(TControl& control) noexcept {
   control.element_ =
       PageAdoptControl(element_, control.Description(), static_cast<int>(control.Index()));
 }

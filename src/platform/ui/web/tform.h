@@ -39,8 +39,9 @@ public:
 
 private:
   friend class DescribedForm<TForm, TControl>;
-  // Adopts control's element from the window's client area.
-  void PlaceControl(TControl& control);
+  // Adopts control's element from the window's client area (a page built
+  // from another description stops the program).
+  void PlaceControl(TControl& control) noexcept;
 
   int element_ = -1;
 };
