@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/tapplication.h"
 
-#include "platform/ui/qt/fonts.h"
 #include "platform/ui/qt/tform.h"
 #include "platform/ui/qt/toolkit_process.h"
 
@@ -82,7 +81,6 @@ ToolkitProcess::ToolkitProcess(int& argc, char** argv)
   japaneseInstalled_ = japanese_.load(QStringLiteral("qtbase_ja"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                        installTranslator(&japanese_);
-  InstallFontSubstitutes();
 }
 
 void ToolkitProcess::StartProgram() {

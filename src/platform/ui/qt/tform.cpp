@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/qt/tform.h"
 
+#include "platform/ui/qt/fonts.h"
 #include "platform/ui/qt/tbutton.h"
 #include "platform/ui/qt/tedit.h"
 
@@ -32,8 +33,13 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 } // namespace
 
 TForm::TForm(TComponent* owner) : DescribedForm(*this, owner) {
-  static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
-  (void)accessible;
+  // Once, before the first window is built: its frame's accessible class, and
+  // Debian's stand-ins for the Windows faces a description names. Finding the
+  // stand-ins loads the font database; in the program that happens after
+  // ToolkitProcess::StartProgram, while the session bus is being connected.
+  static const bool prepared =
+      (QAccessible::installFactory(FormAccessible), InstallFontSubstitutes(), true);
+  (void)prepared;
   // However focus moves (Tab, an arrow key, a click), the control that takes
   // it is scrolled into view.
   focusChanged_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

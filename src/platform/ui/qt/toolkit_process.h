@@ -16,9 +16,9 @@
 // option of Qt's (-reverse, -geometry, -qwindowtitle, -platform, ...) takes
 // effect; its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) do.
 // Qt's own texts (context menus, standard dialogs) come from its Japanese
-// translation, whatever the locale, since the whole interface is Japanese; a
-// Windows face the description names that is not installed is drawn with
-// Debian's of the same metrics (fonts.h).
+// translation, whatever the locale, since the whole interface is Japanese (a
+// Windows face a description names that is not installed is drawn with
+// Debian's of the same metrics: fonts.h, from the first form on).
 class ToolkitProcess : public QApplication {
 public:
   ToolkitProcess(int& argc, char** argv);
