@@ -2,11 +2,12 @@
 # The version is written once, in project() in CMakeLists.txt. From there it
 # reaches dentaku-keys --version (src/CMakeLists.txt), the Windows programs'
 # version resource and the setup program (cmake/windows-artefacts.cmake), the
-# page, and the AppStream metainfo's release entries, which are written here
-# from NEWS (cmake/news.py). NEWS and debian/changelog name the version too,
-# as their newest entries, and so do the manual pages' title lines:
-# configuring fails when one of them disagrees, so that a version is never
-# released with the notes, package or manual of another.
+# page, and the AppStream metainfo's release entries, which the Linux program
+# writes from NEWS (cmake/news.py, from src/app/qt/program.cmake). NEWS and
+# debian/changelog name the version too, as their newest entries, and so do
+# the manual pages' title lines: configuring fails when one of them
+# disagrees, so that a version is never released with the notes, package or
+# manual of another.
 find_program(DENTAKU_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(DENTAKU_PYTHON NAMES python3 REQUIRED)
 
@@ -32,17 +33,6 @@ if(EXISTS ${changelog})
     message(FATAL_ERROR "debian/changelog's newest entry is version ${CMAKE_MATCH_1}, "
                         "the project's (CMakeLists.txt) is ${PROJECT_VERSION}: add an entry (dch -v)")
   endif()
-endif()
-
-# The AppStream metainfo, its release entries from NEWS (installed on Linux).
-set(DENTAKU_METAINFO ${PROJECT_BINARY_DIR}/io.github.dentaku.Dentaku.metainfo.xml)
-set(template ${PROJECT_SOURCE_DIR}/data/io.github.dentaku.Dentaku.metainfo.xml.in)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${template})
-execute_process(COMMAND ${DENTAKU_PYTHON} ${DENTAKU_NEWS_TOOL} metainfo ${DENTAKU_NEWS}
-                        ${PROJECT_VERSION} ${template} ${DENTAKU_METAINFO}
-                RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "Could not write ${DENTAKU_METAINFO} from NEWS")
 endif()
 
 # The manual pages name the version in their title line.

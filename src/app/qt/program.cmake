@@ -10,8 +10,18 @@ dentaku_icon_theme(dentaku)
 
 include(GNUInstallDirs)
 install(TARGETS dentaku RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.dentaku.Dentaku.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/io.github.dentaku.Dentaku.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${DENTAKU_METAINFO}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The AppStream metainfo, its release entries written from NEWS.
+set(template ${CMAKE_CURRENT_LIST_DIR}/io.github.dentaku.Dentaku.metainfo.xml.in)
+set(metainfo ${PROJECT_BINARY_DIR}/io.github.dentaku.Dentaku.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${template})
+execute_process(COMMAND ${DENTAKU_PYTHON} ${DENTAKU_NEWS_TOOL} metainfo ${DENTAKU_NEWS}
+                        ${PROJECT_VERSION} ${template} ${metainfo}
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "Could not write ${metainfo} from NEWS")
+endif()
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/dentaku.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
