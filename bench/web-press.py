@@ -10,16 +10,18 @@ Usage: bench/web-press.py [--engine chromium|firefox|webkit] [--rounds N]
 
 Serves the site (--page-dir/site) and the floor from 127.0.0.1 (never from an
 HTTP cache) to one browser of the engine (tests/web/browser.py), and loads
-them in turn, the order alternating each round, each page load a first visit
-(from a folder of its own, which no service worker controls yet). For each load the
-browser's clock gives, from navigation start, the first contentful paint and,
+them in every order in turn (with --reference-dir, rounds a multiple of 6
+give each page each place equally), each page load a first visit (from a
+folder of its own, which no service worker controls yet, the worker it
+registers let go after it). For each load the browser's clock gives, from navigation start, the first contentful paint and,
 on the page, the first key press answered: a script the server puts first in
 the page clicks "5" as soon as the key exists (the page keeps it until its
 program is live), and the time is the page's own: its mark dentaku-live, when
 the program has taken the press, or the press itself if it came later. The
-page's other marks (window.js, site.js, page.js), with when its script and its
-WebAssembly were asked for and arrived, show where the time goes: printed in
-order, each as its median over the loads. A page with no script answers no
+page's other marks (window.js, site.js, page.js), with when the page arrived
+and was parsed and when its script and its WebAssembly were fetched, asked
+for and arrived, show where the time goes: printed in order, each as its
+median over the loads (the reference's beside it). A page with no script answers no
 press: the floor is
 ready for its user when it shows, so both of the page's times are set against
 the floor's first paint. With --reference-dir, another build's site (its
@@ -38,6 +40,7 @@ the first press answered, with against without.
 """
 import argparse
 import gzip
+import itertools
 import pathlib
 import re
 import shutil
@@ -82,16 +85,25 @@ function Mark(name) {
   var mark = performance.getEntriesByName(name)[0];
   return mark ? mark.startTime : null;
 }
-// Every mark the page made, and when its script and its WebAssembly began
-// to arrive and had arrived (resource timing).
+// Every mark the page made, when the page itself arrived and was parsed
+// (navigation timing), and when its script and its WebAssembly were
+// fetched (the page's fetch, or its parser's), asked of the server, began to
+// arrive and had arrived (resource timing).
 function Marks() {
   var marks = {};
   performance.getEntriesByType('mark').forEach(function (mark) {
     if (!(mark.name in marks)) marks[mark.name] = mark.startTime;
   });
+  var navigation = performance.getEntriesByType('navigation')[0];
+  if (navigation) {
+    marks['page arriving'] = navigation.responseStart || null;
+    marks['page arrived'] = navigation.responseEnd || null;
+    marks['page parsed'] = navigation.domInteractive || null;
+  }
   performance.getEntriesByType('resource').forEach(function (entry) {
     var name = entry.name.replace(/^.*\//, '').replace(/[?#].*$/, '');
     if ((name == 'index.js' || name == 'index.wasm') && !((name + ' asked') in marks)) {
+      marks[name + ' fetched'] = entry.fetchStart;
       marks[name + ' asked'] = entry.requestStart || entry.fetchStart;
       marks[name + ' arriving'] = entry.responseStart || null;
       marks[name + ' arrived'] = entry.responseEnd;
@@ -148,6 +160,15 @@ def gzipped_sizes(directory):
 # page loaded is always in it.
 READY = """var done = arguments[arguments.length - 1];
 navigator.serviceWorker.ready.then(function () { done(true); });"""
+
+# The page's service worker, once active, unregistered and every cache
+# deleted.
+FORGET = """var done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready
+  .then(function (registration) { return registration.unregister(); })
+  .then(function () { return caches.keys(); })
+  .then(function (keys) { return Promise.all(keys.map(function (key) { return caches.delete(key); })); })
+  .then(function () { done(true); }, function (error) { done(String(error)); });"""
 
 
 def load(b, url, with_press):
@@ -228,14 +249,25 @@ def main():
         with browser_module.time_limit(args.time_limit):
             b = browser_module.Browser(served, args.engine, head)
             try:
+                # Each order in turn, so that no page keeps a place in the
+                # round (the one loaded after another page is not the first).
+                orders = list(itertools.permutations(kinds))
                 for round_ in range(args.rounds):
-                    order = kinds if round_ % 2 == 0 else kinds[::-1]
+                    order = orders[round_ % len(orders)]
                     for name in order:
                         # The page's first visit each time: a folder of its own (the
                         # same files), which no service worker controls yet.
                         folder = {"page": f"first-{round_}", "floor": "floor",
                                   "reference": f"reference-{round_}"}[name]
                         times[name].append(load(b, b.url(f"{folder}/index.html"), name != "floor"))
+                        # Each first visit on a browser as it was: the worker
+                        # the page registered and its cache let go once
+                        # ready (a browser holding dozens of them, WebKit
+                        # starts each page more slowly than the last).
+                        if name != "floor":
+                            forgot = b.js_async(FORGET)
+                            if forgot is not True:
+                                raise SystemExit(f"{folder}: its worker not let go: {forgot}")
                 # The second visits, from the service worker's cache.
                 load(b, b.url("page/index.html?install"), True)
                 b.js_async(READY)
@@ -270,15 +302,23 @@ def main():
 
     print(f"{args.engine}: {args.rounds} interleaved loads each, medians in ms from navigation start")
     floor_paint = statistics.median(t["paint"] for t in times["floor"])
-    print("  the page's phases, median ms from navigation start (n: loads that had the mark):")
-    names = {}
-    for t in times["page"]:
-        for name, at in t["marks"].items():
-            if at is not None:
-                names.setdefault(name, []).append(at)
-    for name, ats in sorted(names.items(), key=lambda item: statistics.median(item[1])):
-        print(f"    {statistics.median(ats):7.1f}  {name} (n {len(ats)}, "
-              f"{min(ats):.1f}..{max(ats):.1f})")
+    print("  the page's phases, median ms from navigation start (n: loads that had the mark)"
+          + (", and the reference's:" if times["reference"] else ":"))
+
+    def phases(kind):
+        names = {}
+        for t in times[kind]:
+            for name, at in t["marks"].items():
+                if at is not None:
+                    names.setdefault(name, []).append(at)
+        return names
+    page_phases, reference_phases = phases("page"), phases("reference")
+    for name, ats in sorted(page_phases.items(), key=lambda item: statistics.median(item[1])):
+        line = (f"    {statistics.median(ats):7.1f}  {name} (n {len(ats)}, "
+                f"{min(ats):.1f}..{max(ats):.1f})")
+        if name in reference_phases:
+            line += f"  reference {statistics.median(reference_phases[name]):7.1f}"
+        print(line)
     for metric, label in (("paint", "first paint"), ("press", "first press answered")):
         page_ms = statistics.median(t[metric] for t in times["page"])
         print(f"  {label:21} page {page_ms:7.1f}  floor's first paint {floor_paint:7.1f}  "

@@ -17,6 +17,11 @@ const browser = await puppeteer.launch({
   headless: true,
   userDataDir: profile,
   defaultViewport: {width: 1024, height: 768},
+  // No watching of the network: nothing here asks for it, and Firefox holds
+  // each of the page's requests while it tells the driver of them (the
+  // WebAssembly asked of the server some 7 ms later), which no user's
+  // browser does.
+  networkEnabled: false,
   extraPrefsFirefox: {
     // No host but 127.0.0.1: every other request goes to a proxy that is not there.
     "network.proxy.type": 1,
