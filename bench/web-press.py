@@ -10,33 +10,33 @@ Usage: bench/web-press.py [--engine chromium|firefox|webkit] [--rounds N]
 
 Serves the site (--page-dir/site) and the floor from 127.0.0.1 (never from an
 HTTP cache) to one browser of the engine (tests/web/browser.py), and loads
-them in every order in turn (with --reference-dir, rounds a multiple of 6
-give each page each place equally), each page load a first visit (from a
-folder of its own, which no service worker controls yet, the worker it
-registers let go after it). For each load the browser's clock gives, from navigation start, the first contentful paint and,
-on the page, the first key press answered: a script the server puts first in
-the page clicks "5" as soon as the key exists (the page keeps it until its
-program is live), and the time is the page's own: its mark dentaku-live, when
-the program has taken the press, or the press itself if it came later. The
-page's other marks (window.js, site.js, page.js), with when the page arrived
-and was parsed and when its script and its WebAssembly were fetched, asked
-for and arrived, show where the time goes: printed in order, each as its
-median over the loads (the reference's beside it). A page with no script answers no
-press: the floor is
-ready for its user when it shows, so both of the page's times are set against
-the floor's first paint. With --reference-dir, another build's site (its
-DIR/site, say main's) is loaded in the same rounds, its first visits too, and
-its first press set against the same floor: a before and after in one run. Then the second visits, the service worker in
-place: loads with the server there and with it gone, alternating, their first
-press answered set against each other. Then, on the page, --presses real mouse
-presses on the keys (the driver's clicks): from the event's time stamp to the
-display updated, after the key's handler. Printed: medians and ratios, the
-presses' 50th and 95th percentiles and maximum, and the site's gzipped size.
-Last, first visits over an emulated slow link at the server (--link-kbit
-shared by every answer, --link-rtt before each), --slow-rounds with the
-service worker and as many without it (its registration held off), the host
-letting the browser revalidate: the bytes sent, the worker's included, and
-the first press answered, with against without.
+them in every order in turn (with --reference-dir, rounds a multiple of 6 give
+each page each place equally), each page load a first visit (from a folder of
+its own, which no service worker controls yet, the worker it registers let go
+after it). For each load the browser's clock gives, from navigation start, the
+first contentful paint and, on the page, the first key press answered: a
+script the server puts first in the page clicks "5" as soon as the key exists
+(the page keeps it until its program is live), and the time is the page's own:
+its mark dentaku-live, when the program has taken the press, or the press
+itself if it came later. The page's other marks (window.js, site.js, page.js),
+with when the page arrived and was parsed and when its script and its
+WebAssembly were fetched, asked for and arrived, show where the time goes:
+printed in order, each as its median over the loads (the reference's beside
+it). A page with no script answers no press: the floor is ready for its user
+when it shows, so both of the page's times are set against the floor's first
+paint. With --reference-dir, another build's site (its DIR/site, say main's)
+is loaded in the same rounds, its first visits too, and its first press set
+against the same floor: a before and after in one run. Then the second visits,
+the service worker in place: loads with the server there and with it gone,
+alternating, their first press answered set against each other. Then, on the
+page, --presses real mouse presses on the keys (the driver's clicks): from the
+event's time stamp to the display updated, after the key's handler. Printed:
+medians and ratios, the presses' 50th and 95th percentiles and maximum, and
+the site's gzipped size. Last, first visits over an emulated slow link at the
+server (--link-kbit shared by every answer, --link-rtt before each),
+--slow-rounds with the service worker and as many without it (its registration
+held off), the host letting the browser revalidate: the bytes sent, the
+worker's included, and the first press answered, with against without.
 """
 import argparse
 import gzip
