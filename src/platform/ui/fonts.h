@@ -7,7 +7,7 @@
 // (gothic or mincho), in the toolkit's order.
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
 #include <string_view>
 
 enum class FaceKind { Gothic, Mincho };
@@ -33,23 +33,12 @@ inline constexpr StandInFace StandInFaces[] = {
 // The kind an installed Japanese face is by its family name (UTF-8): gothic
 // when it says Gothic or Sans (in any case) or ゴシック, else mincho.
 inline FaceKind KindOfFace(std::string_view family) {
-  const auto says = [family](std::string_view word) {
-    if (word.size() > family.size())
-      return false;
-    for (std::size_t at = 0; at + word.size() <= family.size(); ++at) {
-      std::size_t i = 0;
-      while (i < word.size()) {
-        char c = family[at + i];
-        if (c >= 'A' && c <= 'Z')
-          c = static_cast<char>(c - 'A' + 'a');
-        if (c != word[i])
-          break;
-        ++i;
-      }
-      if (i == word.size())
-        return true;
-    }
-    return false;
+  const auto says = [family](std::string_view word) { // word in lower case
+    const auto sameLetter = [](char c, char lower) {
+      return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lower;
+    };
+    return std::search(family.begin(), family.end(), word.begin(), word.end(), sameLetter) !=
+           family.end();
   };
   return says("gothic") || says("sans") || family.find("ゴシック") != std::string_view::npos
              ? FaceKind::Gothic
