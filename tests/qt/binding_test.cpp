@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Binding by name: the form finds each handler the description names when it
 // is constructed, runs the creation handler after construction, and refuses a
-// description naming anything it does not have.
+// description naming anything it does not have. And what the Qt Designer
+// file cannot show: a positive font height, the whole cell height.
 #include "platform/ui/backend.h"
 #include "platform/ui/qt/qt_box.h"
 #include "platform/ui/tapplication.h"
 #include "test_main.h"
 #include "testform.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +24,7 @@ private slots:
   void creationHandlerRunsAfterConstruction();
   void faultyDescription_data();
   void faultyDescription();
+  void positiveFontHeightIsTheCellHeight();
 };
 
 namespace {
@@ -107,6 +110,18 @@ void BindingTest::faultyDescription() {
   QCOMPARE(presenter.boxes[0].kind, BoxKind::Error);
   QCOMPARE(presenter.boxes[0].title, AnsiString("test"));
   QVERIFY(QString::fromStdString(presenter.boxes[0].text.toUtf8()).contains(named));
+}
+
+// The face is the one the window inherits, sized so that its ascent and
+// descent together are the height (its em size is less).
+void BindingTest::positiveFontHeightIsTheCellHeight() {
+  for (const int height : {20, 40}) {
+    TestForm form(nullptr, [height](TestForm::Changed& d) { d.form.fontHeight = height; });
+    const QFontMetricsF metrics(form.font());
+    QVERIFY2(qAbs(metrics.height() - height) <= 1.0,
+             qPrintable(QString("cell %1 for %2").arg(metrics.height()).arg(height)));
+    QVERIFY(form.font().pixelSize() < height);
+  }
 }
 
 DENTAKU_TEST_MAIN(BindingTest)

@@ -70,6 +70,20 @@ static QPalette::ColorRole RoleOf(SystemColor color) {
 void TForm::ApplyDescription(const FormDescription& d) {
   TakeDescription(d);
   resize(d.width, d.height);
+  move(d.left, d.top);
+  outerSize_ = size();
+  setBackgroundRole(RoleOf(d.color));
+  setAutoFillBackground(true);
+  setForegroundRole(RoleOf(d.fontColor));
+  setFont(DescribedFont(d));
+  setWindowTitle(QString::fromUtf8(d.caption));
+}
+
+// The described face, upright and plain, in the described height. The
+// character set (fontCharset) chooses no glyph table here: Qt draws Unicode
+// text, and a Windows face that is not installed is drawn with a stand-in
+// (fonts.h, installed before the first form).
+QFont TForm::DescribedFont(const FormDescription& d) const {
   QFont face;
   if (*d.fontFace)
     face.setFamilies({QString::fromUtf8(d.fontFace)});
@@ -77,25 +91,16 @@ void TForm::ApplyDescription(const FormDescription& d) {
   face.setItalic(false);
   face.setUnderline(false);
   face.setStrikeOut(false);
-  setFont(face);
-  move(d.left, d.top);
-  outerSize_ = size();
-  setBackgroundRole(RoleOf(d.color));
-  setAutoFillBackground(true);
-  setForegroundRole(RoleOf(d.fontColor));
-
-  // The character set (fontCharset) chooses no glyph table here: Qt draws
-  // Unicode text, and a missing face is replaced by one that covers the same
-  // script when the application starts (see ToolkitProcess).
-
   // A negative height is the character height without internal leading, the
-  // em size Qt calls pixel size; a positive one is the whole cell height.
-  QFont f = font();
-  f.setPixelSize(d.fontHeight < 0 ? -d.fontHeight : d.fontHeight);
-  if (d.fontHeight > 0)
-    f.setPixelSize(qMax(1, qRound(d.fontHeight * d.fontHeight / QFontMetricsF(f).height())));
-  setFont(f);
-  setWindowTitle(QString::fromUtf8(d.caption));
+  // em size Qt calls pixel size; a positive one is the whole cell height,
+  // measured on the face as the window will draw it (what it leaves unset
+  // comes from the font the window inherits).
+  face.setPixelSize(d.fontHeight < 0 ? -d.fontHeight : d.fontHeight);
+  if (d.fontHeight > 0) {
+    const qreal cell = QFontMetricsF(face.resolve(font())).height();
+    face.setPixelSize(qMax(1, qRound(d.fontHeight * d.fontHeight / cell)));
+  }
+  return face;
 }
 
 void TForm::PlaceWidget(QWidget& control, const ControlDescription& d) {

@@ -14,6 +14,7 @@
 //    window (screen readers) find them directly under it.
 #pragma once
 
+#include <QFont>
 #include <QMetaObject>
 #include <QObject>
 #include <QSize>
@@ -57,6 +58,7 @@ private:
   void PlaceControl(TEdit& edit);
   void PlaceControl(TButton& button);
   void PlaceWidget(QWidget& control, const ControlDescription& d);
+  QFont DescribedFont(const FormDescription& d) const;
 
   void FitOuterSize();
 
